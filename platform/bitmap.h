@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <optional>
+
+#include "engine/colour.h"
+
+namespace platform {
+
+using engine::ColourValue;
+
+// A picture as the window sees it: opaque pixels, or empty.
+class Bitmap {
+public:
+    Bitmap() = default;
+    explicit Bitmap(QImage image);
+    static Bitmap Filled(int width, int height, ColourValue colour);
+
+    bool isEmpty() const { return image_.isNull(); }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    std::optional<ColourValue> pixel(int x, int y) const;
+
+    const QImage& toQImage() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+}  // namespace platform

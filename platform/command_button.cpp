@@ -1,0 +1,32 @@
+#include "platform/command_button.h"
+
+#include <QShortcut>
+
+namespace platform {
+
+CommandButton::CommandButton(Container& parent) : Control(new QPushButton(parent.clientWidget())) {
+    button()->setAutoDefault(false);
+    button()->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button(), &QPushButton::clicked, button(), [this] { press(); });
+    button()->show();
+}
+
+QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
+
+void CommandButton::setCaption(const std::string& caption) {
+    caption_ = caption;
+    // A caption shows "&" literally, as the captions of this window are written.
+    button()->setText(QString::fromStdString(caption).replace('&', QStringLiteral("&&")));
+}
+
+void CommandButton::setCancel(bool cancel) {
+    delete escape_;
+    escape_ = nullptr;
+    if (!cancel) return;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), button()->window());
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button(), [this] { press(); });
+    escape_ = shortcut;
+}
+
+}  // namespace platform

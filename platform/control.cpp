@@ -1,0 +1,41 @@
+#include "platform/control.h"
+
+namespace platform {
+
+Control::Control(QWidget* widget) : widget_(widget) {}
+
+Control::~Control() { delete widget_.data(); }
+
+void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+
+// The control's own visibility, whether or not its window is on screen yet.
+bool Control::visible() const { return !widget_->isHidden(); }
+
+void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+bool Control::enabled() const { return widget_->isEnabled(); }
+
+void Control::move(int left, int top) { widget_->move(left, top); }
+
+void Control::setGeometry(int left, int top, int width, int height) {
+    move(left, top);
+    resize(width, height);
+}
+
+void Control::resize(int width, int height) { widget_->resize(width, height); }
+
+int Control::left() const { return widget_->x(); }
+int Control::top() const { return widget_->y(); }
+int Control::width() const { return widget_->width(); }
+int Control::height() const { return widget_->height(); }
+
+void Control::setFont(const FontSpec& font) {
+    font_ = font;
+    applyFont(ToWidgetFont(font));
+}
+
+void Control::applyFont(const QFont& font) { widget_->setFont(font); }
+
+void Control::bringToFront() { widget_->raise(); }
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+#include <string>
+
+namespace platform {
+
+// A font as the window describes it: face, size in points, weight and slant.
+struct FontSpec {
+    std::string face;
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+inline constexpr double kDotsPerInch = 96.0;
+
+// For controls: the size in whole pixels at 96 dpi, so the layout is the same on every screen.
+QFont ToWidgetFont(const FontSpec& spec);
+// For drawing into a 96-dpi image: the exact point size.
+QFont ToDrawingFont(const FontSpec& spec);
+// The face a named face is shown in; the classic dialog face maps to a narrow metric-compatible
+// sans-serif.
+QString ResolveFace(const std::string& face);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/form.h"
+
+#include "platform/colour_conversion.h"
+
+namespace platform {
+
+Form::Form(int clientWidth, int clientHeight) : window_(std::make_unique<QWidget>()) {
+    window_->setFixedSize(clientWidth, clientHeight);
+    window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window_->setAutoFillBackground(true);
+}
+
+Form::~Form() = default;
+
+void Form::setCaption(const std::string& caption) {
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void Form::setBackColor(engine::ColourValue colour) {
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    window_->setPalette(palette);
+}
+
+void Form::move(int left, int top) { window_->move(left, top); }
+
+int Form::left() const { return window_->frameGeometry().left(); }
+int Form::top() const { return window_->frameGeometry().top(); }
+int Form::frameWidth() const { return window_->frameGeometry().width(); }
+int Form::frameHeight() const { return window_->frameGeometry().height(); }
+int Form::clientWidth() const { return window_->width(); }
+int Form::clientHeight() const { return window_->height(); }
+
+void Form::show() { window_->show(); }
+
+void Form::close() { window_->close(); }
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "engine/colour.h"
+#include "platform/control.h"
+
+namespace platform {
+
+// The window: a fixed-size drawing area with a caption, in which controls are placed.
+class Form : public Container {
+public:
+    Form(int clientWidth, int clientHeight);
+    ~Form() override;
+
+    QWidget* clientWidget() const override { return window_.get(); }
+    QWidget* widget() const { return window_.get(); }
+
+    void setCaption(const std::string& caption);
+    void setBackColor(engine::ColourValue colour);
+    // Left and top edges of the whole window, frame included.
+    void move(int left, int top);
+    int left() const;
+    int top() const;
+    // The whole window, frame included.
+    int frameWidth() const;
+    int frameHeight() const;
+    int clientWidth() const;
+    int clientHeight() const;
+    void show();
+    void close();
+
+private:
+    std::unique_ptr<QWidget> window_;
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/bitmap.h"
+#include "platform/control.h"
+
+namespace platform {
+
+class PictureSurface;
+
+// Button number and shift state as the mouse handlers receive them, X and Y in scale units.
+using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// A picture box: a drawing area with a persistent image that everything drawn goes into, that
+// painting shows and that pixel reads come from.
+//
+// In pixel scale the image has the size of the drawing area. In a user scale the image holds one
+// pixel per scale unit (imageWidth x imageHeight of them) and is shown stretched into the
+// drawing area, each screen pixel showing the image pixel that a pick at that point reads.
+class PictureBox : public Control, public Container {
+public:
+    PictureBox(Container& parent, bool border);
+    ~PictureBox() override;
+
+    QWidget* clientWidget() const override;
+
+    void resize(int width, int height) override;
+    int scaleWidthPixels() const;   // the drawing area in pixels
+    int scaleHeightPixels() const;
+
+    void setUserScale(double scaleWidth, double scaleHeight, int imageWidth, int imageHeight);
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    // A new background colour erases the drawing.
+    void setBackColor(ColourValue colour);
+    ColourValue backColor() const { return backColor_; }
+    void setForeColor(ColourValue colour) { foreColor_ = colour; }
+    ColourValue foreColor() const { return foreColor_; }
+
+    // Kept for the record: every picture keeps its drawing in an image.
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    bool autoRedraw() const { return autoRedraw_; }
+    // An auto-sizing box takes the size of the picture it is given.
+    void setAutoSize(bool on) { autoSize_ = on; }
+
+    void clear();  // fills with the background colour; print position (0, 0)
+    // A plain line from (x1, y1) up to but not including (x2, y2).
+    void line(double x1, double y1, double x2, double y2, ColourValue colour);
+    // A filled box with both corners included.
+    void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
+    // Writes a column of the image directly: the fast path for strips of one-column boxes.
+    void fillImageColumn(int column, ColourValue colour);
+    std::optional<ColourValue> point(double x, double y) const;
+
+    // Text output at the print position, measured at 96 dpi in the picture's own font.
+    void setDrawingFont(const FontSpec& font);
+    const FontSpec& drawingFont() const { return drawingFont_; }
+    const QFont& drawingQFont() const { return drawingQFont_; }
+    const QFontMetrics& drawingMetrics() const { return metrics_; }
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
+    int textWidth(std::string_view text) const;
+    int textHeight() const;
+    void print(std::string_view text);  // moves x on by the text's width
+    void newLine();                     // x = 0, y one line lower
+
+    void setPicture(const Bitmap& picture);
+    const Bitmap& picture() const { return picture_; }
+    Bitmap image() const;  // the drawing area's bitmap
+
+    // Direct access for code that draws many things at once (then call imageChanged()).
+    QImage& imageForDrawing() { return image_; }
+    void imageChanged();
+
+    Handler onClick;
+    MouseHandler onMouseDown;
+    MouseHandler onMouseMove;
+    MouseHandler onMouseUp;
+
+private:
+    friend class PictureSurface;
+    void paintSurface(QPainter& painter, const QRect& area);
+    void deliverMouse(const MouseHandler& handler, int button, int shift, QPointF position) const;
+    int toImageX(double x) const;
+    int toImageY(double y) const;
+    void resizeImage(int width, int height);
+    void setPixelClipped(int x, int y, QRgb rgb);
+
+    QWidget* frame_;
+    PictureSurface* surface_;
+    int border_;
+    bool userScale_ = false;
+    double scaleWidth_ = 0;
+    double scaleHeight_ = 0;
+    bool autoRedraw_ = false;
+    bool autoSize_ = false;
+    ColourValue backColor_ = engine::kWhite;
+    ColourValue foreColor_ = engine::kBlack;
+    QImage image_;
+    QImage display_;  // the image stretched to the drawing area, for a user scale
+    bool displayStale_ = true;
+    Bitmap picture_;
+    FontSpec drawingFont_;
+    QFont drawingQFont_;
+    QFontMetrics metrics_;
+    double currentX_ = 0;
+    double currentY_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace platform {
+
+class QtMessageBox : public MessageBoxService {
+public:
+    int show(const std::string& text, int type, const std::string& title) override;
+};
+
+class QtScreen : public ScreenService {
+public:
+    int width() const override;
+    int height() const override;
+    std::vector<std::string> fontNames() const override;
+};
+
+class QtPointer : public PointerService {
+public:
+    ~QtPointer() override;
+    void setPointer(Pointer pointer) override;
+
+private:
+    int overrides_ = 0;
+};
+
+class QtEventPump : public EventPump {
+public:
+    void processPendingEvents() override;
+};
+
+class QtClipboard : public Clipboard {
+public:
+    std::string text() const override;
+    Bitmap bitmap() const override;
+    void replace(const std::vector<ClipboardItem>& items) override;
+};
+
+// The platform's own services, for the program and for tests that replace only some of them.
+struct QtServices {
+    QtMessageBox messageBox;
+    QtScreen screen;
+    QtPointer pointer;
+    QtEventPump events;
+    QtClipboard clipboard;
+    Services services() { return {messageBox, screen, pointer, events, clipboard}; }
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QScrollBar>
+
+#include "platform/control.h"
+
+namespace platform {
+
+enum class Orientation { Horizontal, Vertical };
+
+// A scroll bar whose maximum may lie below its minimum: it still runs from the minimum at its
+// left or top end to the maximum at its right or bottom end. Values are 16-bit. A new range
+// moves the value into it and raises Change; dragging the thumb raises Scroll, and Change when
+// it is let go at a new value.
+class ScrollBar : public Control {
+public:
+    ScrollBar(Container& parent, Orientation orientation);
+
+    void setMin(int min);
+    void setMax(int max);
+    void setValue(int value);
+    int min() const { return min_; }
+    int max() const { return max_; }
+    int value() const { return value_; }
+    void setSmallChange(int step);
+    void setLargeChange(int step);
+
+    Handler onChange;
+    Handler onScroll;
+
+private:
+    QScrollBar* bar() const;
+    void applyRange();
+    void fromBar(int position);
+    int direction() const { return max_ >= min_ ? 1 : -1; }
+
+    int min_ = 0;
+    int max_ = 32767;
+    int value_ = 0;
+    int valueAtPress_ = 0;
+    bool syncing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace platform {
+
+// What the window asks of its platform beyond its own controls. Each is an interface so that
+// tests can stand in for the parts a person would otherwise answer or see.
+
+class MessageBoxService {
+public:
+    static constexpr int kOkCancelStop = 17;  // OK and Cancel buttons with the stop icon
+    static constexpr int kOk = 1;
+    static constexpr int kCancel = 2;
+    virtual ~MessageBoxService() = default;
+    // Modal; returns kOk or kCancel.
+    virtual int show(const std::string& text, int type, const std::string& title) = 0;
+};
+
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // The screen fonts in the platform's order.
+    virtual std::vector<std::string> fontNames() const = 0;
+};
+
+enum class Pointer { Default = 0, Hourglass = 11 };
+
+class PointerService {
+public:
+    virtual ~PointerService() = default;
+    virtual void setPointer(Pointer pointer) = 0;
+};
+
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // Lets pending events run; other handlers may run meanwhile.
+    virtual void processPendingEvents() = 0;
+};
+
+// One clipboard format placed by an export: a text or a bitmap.
+struct ClipboardItem {
+    enum class Kind { Text, Bitmap };
+    Kind kind;
+    std::string text;
+    Bitmap bitmap;
+    static ClipboardItem OfText(std::string text) { return {Kind::Text, std::move(text), {}}; }
+    static ClipboardItem OfBitmap(Bitmap bitmap) { return {Kind::Bitmap, {}, std::move(bitmap)}; }
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual std::string text() const = 0;  // empty when there is none
+    // An empty bitmap when there is none, or when it cannot be decoded.
+    virtual Bitmap bitmap() const = 0;
+    // Empties the clipboard of every format and places the items in the order given, all at
+    // once. An empty bitmap places nothing.
+    virtual void replace(const std::vector<ClipboardItem>& items) = 0;
+    void clear() { replace({}); }
+};
+
+struct Services {
+    MessageBoxService& messageBox;
+    ScreenService& screen;
+    PointerService& pointer;
+    EventPump& events;
+    Clipboard& clipboard;
+};
+
+}  // namespace platform

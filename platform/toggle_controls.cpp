@@ -1,0 +1,52 @@
+#include "platform/toggle_controls.h"
+
+#include "platform/colour_conversion.h"
+
+namespace platform {
+
+namespace {
+
+void SetBackground(QWidget* widget, engine::ColourValue colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+CheckBox::CheckBox(Container& parent) : Control(new QCheckBox(parent.clientWidget())) {
+    auto* box = static_cast<QCheckBox*>(widget());
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { Fire(onClick); });
+    box->show();
+}
+
+void CheckBox::setCaption(const std::string& caption) {
+    static_cast<QCheckBox*>(widget())->setText(QString::fromStdString(caption));
+}
+
+void CheckBox::setChecked(bool checked) { static_cast<QCheckBox*>(widget())->setChecked(checked); }
+
+bool CheckBox::checked() const { return static_cast<QCheckBox*>(widget())->isChecked(); }
+
+void CheckBox::setBackColor(engine::ColourValue colour) { SetBackground(widget(), colour); }
+
+OptionButton::OptionButton(Container& parent) : Control(new QRadioButton(parent.clientWidget())) {
+    auto* button = static_cast<QRadioButton*>(widget());
+    QObject::connect(button, &QRadioButton::clicked, button, [this] { Fire(onClick); });
+    button->show();
+}
+
+void OptionButton::setCaption(const std::string& caption) {
+    static_cast<QRadioButton*>(widget())->setText(QString::fromStdString(caption));
+}
+
+void OptionButton::setSelected(bool selected) {
+    static_cast<QRadioButton*>(widget())->setChecked(selected);
+}
+
+bool OptionButton::selected() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
+
+void OptionButton::setBackColor(engine::ColourValue colour) { SetBackground(widget(), colour); }
+
+}  // namespace platform

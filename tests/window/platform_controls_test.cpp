@@ -1,0 +1,341 @@
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/colour_conversion.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/qt_services.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_box.h"
+#include "window_fixture.h"
+
+namespace {
+
+using platform::ColourValue;
+
+// A bare form for exercising one control at a time.
+class ControlTest : public ::testing::Test {
+protected:
+    platform::Form form{490, 392};
+};
+
+TEST_F(ControlTest, PressRunsTheClickAtOnceNestedAndAlsoWhenHidden) {
+    platform::CommandButton outer(form), inner(form);
+    inner.setVisible(false);
+    inner.move(600, 0);
+    std::vector<std::string> order;
+    inner.onClick = [&] { order.push_back("inner"); };
+    outer.onClick = [&] {
+        order.push_back("outer before");
+        inner.press();
+        order.push_back("outer after");
+    };
+    outer.press();
+    EXPECT_EQ(order, (std::vector<std::string>{"outer before", "inner", "outer after"}));
+}
+
+TEST_F(ControlTest, UserClickOnAButtonRunsItsHandler) {
+    platform::CommandButton button(form);
+    button.setGeometry(10, 10, 80, 20);
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlTest, LabelChangeRunsOnlyWhenTheCaptionReallyChanges) {
+    platform::Label label(form);
+    int changes = 0;
+    label.onChange = [&] { ++changes; };
+    label.setCaption("1");
+    label.setCaption("1");
+    label.setCaption("-1");
+    label.setCaption("");
+    label.setCaption("");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(label.caption(), "");
+}
+
+TEST_F(ControlTest, ComboClickRunsOnUserChoiceOnlyNotWhenCodeSetsTheText) {
+    platform::ComboBox combo(form, true);
+    combo.setGeometry(10, 10, 113, 20);
+    int clicks = 0;
+    combo.onClick = [&] { ++clicks; };
+    for (const char* name : {"Pear", "apple", "Quince", "fig"}) {
+        const int index = combo.addItem(name);
+        EXPECT_EQ(combo.newIndex(), index);
+        combo.setItemData(index, static_cast<long>(name[0]));
+    }
+    EXPECT_EQ(combo.list(0), "apple");
+    EXPECT_EQ(combo.list(1), "fig");
+    EXPECT_EQ(combo.list(2), "Pear");
+    EXPECT_EQ(combo.list(3), "Quince");
+    EXPECT_EQ(combo.itemData(2), 'P');
+
+    combo.setText("fig");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(combo.listIndex(), -1);
+    EXPECT_EQ(combo.text(), "fig");
+
+    auto* qt = static_cast<QComboBox*>(combo.widget());
+    emit qt->activated(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo.listIndex(), 2);
+    EXPECT_EQ(combo.text(), "Pear");
+
+    // Typing into the box shows the text, chooses nothing and runs nothing.
+    QTest::keyClicks(qt->lineEdit(), "x");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo.listIndex(), -1);
+}
+
+TEST_F(ControlTest, UnsortedComboKeepsTheOrderAdded) {
+    platform::ComboBox combo(form, false);
+    for (const char* item : {"b", "a", "c"}) combo.addItem(item);
+    EXPECT_EQ(combo.list(0), "b");
+    EXPECT_EQ(combo.list(1), "a");
+    EXPECT_EQ(combo.newIndex(), 2);
+}
+
+TEST_F(ControlTest, ScrollBarWithMaximumBelowMinimumRunsFromMinimumToMaximum) {
+    platform::ScrollBar bar(form, platform::Orientation::Horizontal);
+    bar.setGeometry(0, 0, 196, 17);
+    std::vector<int> changes;
+    bar.onChange = [&] { changes.push_back(bar.value()); };
+    bar.setMin(-16);
+    bar.setMax(-116);  // an image narrower than its window
+    EXPECT_EQ(bar.value(), -16);
+    EXPECT_EQ(changes, (std::vector<int>{-16}));  // 0 was moved into the new range
+
+    auto* qt = static_cast<QScrollBar*>(bar.widget());
+    EXPECT_EQ(qt->value(), qt->minimum());  // the minimum is at the left end
+    qt->setValue(qt->maximum());            // the user moves the thumb to the right end
+    EXPECT_EQ(bar.value(), -116);
+    EXPECT_EQ(changes.back(), -116);
+
+    bar.setValue(-50);
+    EXPECT_EQ(qt->value(), 34);
+    const std::size_t changesBefore = changes.size();
+    bar.setMax(-200);  // a new range that holds the value keeps it and raises nothing
+    EXPECT_EQ(bar.value(), -50);
+    EXPECT_EQ(changes.size(), changesBefore);
+    EXPECT_EQ(qt->value(), 34);
+
+    bar.setMax(-40);
+    EXPECT_EQ(bar.value(), -40);
+    EXPECT_EQ(changes.back(), -40);
+}
+
+TEST_F(ControlTest, ScrollBarRaisesScrollWhileTheThumbIsDragged) {
+    platform::ScrollBar bar(form, platform::Orientation::Vertical);
+    bar.setGeometry(0, 0, 17, 185);
+    bar.setMax(500);
+    int changes = 0, scrolls = 0;
+    bar.onChange = [&] { ++changes; };
+    bar.onScroll = [&] { ++scrolls; };
+    auto* qt = static_cast<QScrollBar*>(bar.widget());
+    qt->setSliderDown(true);
+    qt->setSliderPosition(100);
+    qt->setSliderPosition(200);
+    qt->setSliderDown(false);
+    EXPECT_EQ(scrolls, 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(bar.value(), 200);
+}
+
+TEST_F(ControlTest, PixelReadOutsideThePictureGivesNoColour) {
+    platform::PictureBox picture(form, true);
+    picture.setGeometry(0, 0, 211, 81);
+    picture.setBackColor(0x123456);
+    EXPECT_EQ(picture.point(0, 0), 0x123456);
+    EXPECT_EQ(picture.point(208, 78), 0x123456);
+    for (auto [x, y] : {std::pair{-1.0, 0.0}, {0.0, -0.5}, {209.0, 0.0}, {0.0, 79.0},
+                        {1e300, 5.0}, {-1e300, 5.0}, {std::nan(""), 1.0}})
+        EXPECT_EQ(picture.point(x, y), std::nullopt) << x << "," << y;
+}
+
+TEST_F(ControlTest, UserScaledPictureKeepsOnePixelPerColumnAndShowsWhatAPickReads) {
+    platform::PictureBox bar(form, true);
+    bar.setGeometry(16, 232, 209, 17);
+    bar.setUserScale(255, 15, 256, 15);
+    for (int x = 0; x <= 255; ++x) bar.line(x, 0, x, 15, engine::MakeColour(x, 0, 255 - x));
+    for (int x = 0; x <= 255; ++x) ASSERT_EQ(bar.point(x, 14.9), engine::MakeColour(x, 0, 255 - x));
+    EXPECT_EQ(bar.point(256, 0), std::nullopt);
+
+    std::vector<double> xs;
+    bar.onMouseDown = [&](int, int, double x, double) { xs.push_back(x); };
+    form.show();
+    const QImage shown = bar.clientWidget()->grab().toImage();
+    for (int px : {0, 1, 100, 206}) {
+        QTest::mousePress(bar.clientWidget(), Qt::LeftButton, {}, QPoint(px, 7));
+        QTest::mouseRelease(bar.clientWidget(), Qt::LeftButton, {}, QPoint(px, 7));
+        ASSERT_FALSE(xs.empty());
+        EXPECT_DOUBLE_EQ(xs.back(), px * 255.0 / 207.0);
+        EXPECT_EQ(platform::FromQRgb(shown.pixel(px, 7)), bar.point(xs.back(), 7)) << px;
+    }
+}
+
+TEST_F(ControlTest, BoxesAndLinesCoverTheirColumns) {
+    platform::PictureBox strip(form, true);
+    strip.setGeometry(0, 0, 209, 17);
+    strip.setUserScale(413, 15, 413, 15);
+    strip.fillBox(5, 0, 5, 15, 0x0000FF);
+    for (int y = 0; y < 15; ++y) EXPECT_EQ(strip.point(5, y), 0x0000FF);
+    EXPECT_EQ(strip.point(4, 3), engine::kWhite);
+    EXPECT_EQ(strip.point(6, 3), engine::kWhite);
+    strip.line(0, 2, 10, 2, 0x00FF00);  // the end point is not drawn
+    EXPECT_EQ(strip.point(9, 2), 0x00FF00);
+    EXPECT_EQ(strip.point(10, 2), engine::kWhite);
+}
+
+TEST_F(ControlTest, MouseMovesAndReleaseReachThePressedPictureAlsoOutsideIt) {
+    platform::PictureBox picture(form, true);
+    picture.setGeometry(16, 16, 211, 81);
+    std::vector<std::string> events;
+    const auto record = [&](const char* kind) {
+        return [&events, kind](int button, int, double x, double y) {
+            events.push_back(std::string(kind) + " " + std::to_string(button) + " " +
+                             std::to_string(static_cast<int>(x)) + "," +
+                             std::to_string(static_cast<int>(y)));
+        };
+    };
+    picture.onMouseDown = record("down");
+    picture.onMouseMove = record("move");
+    picture.onMouseUp = record("up");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
+    QWindow* window = form.widget()->windowHandle();
+    // Window coordinates: the drawing area starts one border pixel inside the box.
+    QTest::mousePress(window, Qt::RightButton, {}, QPoint(17 + 10, 17 + 5));
+    QTest::mouseMove(window, QPoint(300, 200));
+    QTest::mouseMove(window, QPoint(17 + 20, 17 + 6));
+    QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(400, 300));
+    const auto down = std::find(events.begin(), events.end(), "down 2 10,5");
+    ASSERT_NE(down, events.end());
+    EXPECT_NE(std::find(down, events.end(), "move 2 283,183"), events.end());
+    EXPECT_NE(std::find(down, events.end(), "move 2 20,6"), events.end());
+    EXPECT_EQ(events.back(), "up 2 383,283");
+}
+
+TEST_F(ControlTest, TextOutputMovesThePrintPosition) {
+    platform::PictureBox picture(form, false);
+    picture.setGeometry(0, 0, 193, 185);
+    picture.setBackColor(engine::kBlack);
+    picture.setForeColor(0x0000FF);
+    picture.setDrawingFont({"Liberation Sans", 28, true, false});
+    const int width = picture.textWidth("W");
+    EXPECT_GT(width, 10);
+    EXPECT_GT(picture.textHeight(), 20);
+    picture.print("W");
+    EXPECT_EQ(picture.currentX(), width);
+    EXPECT_EQ(picture.currentY(), 0);
+    int red = 0;
+    for (int y = 0; y < picture.textHeight(); ++y)
+        for (int x = 0; x < width; ++x) red += picture.point(x, y) == 0x0000FF;
+    EXPECT_GT(red, 20);
+    picture.newLine();
+    EXPECT_EQ(picture.currentX(), 0);
+    EXPECT_EQ(picture.currentY(), picture.textHeight());
+    picture.clear();
+    EXPECT_EQ(picture.currentY(), 0);
+    EXPECT_EQ(picture.point(width / 2, picture.textHeight() / 2), engine::kBlack);
+}
+
+TEST_F(ControlTest, PictureGrowsWithTheBackgroundAndKeepsItsDrawing) {
+    platform::PictureBox picture(form, false);
+    picture.setGeometry(0, 0, 193, 185);
+    picture.setBackColor(0x010203);
+    picture.fillBox(0, 0, 192, 184, 0x0000FF);
+    picture.resize(193, 400);
+    EXPECT_EQ(picture.point(100, 184), 0x0000FF);
+    EXPECT_EQ(picture.point(100, 185), 0x010203);
+    EXPECT_EQ(picture.point(100, 399), 0x010203);
+    EXPECT_EQ(picture.image().height(), 400);
+}
+
+TEST_F(ControlTest, TextBoxReadsLinesWithCarriageReturnAndLineFeed) {
+    platform::TextBox box(form, true);
+    box.setGeometry(0, 0, 225, 97);
+    box.setText("one\r\ntwo");
+    EXPECT_EQ(box.text(), "one\r\ntwo");
+    box.select(2, 3);
+    EXPECT_EQ(box.selectedText(), "e\r\nt");
+    // Text set by code reads back exactly, lone line ends included.
+    box.setText("a\rb\nc");
+    EXPECT_EQ(box.text(), "a\rb\nc");
+    // After the user types, the box's own lines are read.
+    QTest::keyClick(box.plainTextEdit(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box.plainTextEdit(), "!");
+    EXPECT_EQ(box.text().back(), '!');
+    EXPECT_EQ(box.text().find('\r') != std::string::npos, true);
+}
+
+TEST_F(ControlTest, ReplacingTheTextCanBeUndone) {
+    platform::TextBox box(form, true);
+    box.setText("typed by hand");
+    box.setText("");
+    EXPECT_EQ(box.text(), "");
+    box.plainTextEdit()->undo();
+    EXPECT_EQ(box.text(), "typed by hand");
+}
+
+class ClipboardTest : public ::testing::Test {
+protected:
+    platform::QtClipboard clipboard;
+};
+
+TEST_F(ClipboardTest, TextAndBitmapTravelTogetherAndClearingDropsBoth) {
+    const platform::Bitmap swatch = platform::Bitmap::Filled(7, 7, 0x336699);
+    clipboard.replace({platform::ClipboardItem::OfText("FF0000"),
+                       platform::ClipboardItem::OfBitmap(swatch)});
+    EXPECT_EQ(clipboard.text(), "FF0000");
+    const platform::Bitmap back = clipboard.bitmap();
+    ASSERT_EQ(back.width(), 7);
+    ASSERT_EQ(back.height(), 7);
+    EXPECT_EQ(back.pixel(3, 3), 0x336699);
+
+    clipboard.clear();
+    EXPECT_EQ(clipboard.text(), "");
+    EXPECT_TRUE(clipboard.bitmap().isEmpty());
+}
+
+TEST_F(ClipboardTest, EmptyBitmapPlacesNothing) {
+    clipboard.replace({platform::ClipboardItem::OfBitmap({}), platform::ClipboardItem::OfText("x")});
+    EXPECT_EQ(clipboard.text(), "x");
+    EXPECT_TRUE(clipboard.bitmap().isEmpty());
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+TEST_F(ClipboardTest, UndecodableOrOversizedBitmapReadsAsEmpty) {
+    auto* garbage = new QMimeData;
+    garbage->setData("image/png", QByteArray("\x89PNG\r\n\x1a\nnot really", 18));
+    QGuiApplication::clipboard()->setMimeData(garbage);
+    EXPECT_TRUE(clipboard.bitmap().isEmpty());
+
+    // A valid PNG header that claims 60000 x 60000 pixels: over the allocation limit.
+    QByteArray huge = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d49484452"
+        "0000ea600000ea600806000000");
+    huge.append(QByteArray(4, '\0'));
+    auto* oversized = new QMimeData;
+    oversized->setData("image/png", huge);
+    QGuiApplication::clipboard()->setMimeData(oversized);
+    EXPECT_TRUE(clipboard.bitmap().isEmpty());
+}
+
+TEST(ColourConversion, RedIsTheLowByteOfAColourValue) {
+    EXPECT_EQ(platform::ToQRgb(0x0000FF), qRgb(255, 0, 0));
+    EXPECT_EQ(platform::ToQRgb(0xFF0000), qRgb(0, 0, 255));
+    EXPECT_EQ(platform::FromQRgb(qRgb(18, 52, 86)), 5649426);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include <QWidget>
+
+#include "engine/palette.h"
+#include "platform/colour_conversion.h"
+#include "window/layout.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+using Startup = WindowTest;
+
+TEST_F(Startup, WindowHasItsCaptionFixedSizeAndBackground) {
+    QWidget* form = window->form.widget();
+    EXPECT_EQ(form->windowTitle().toStdString(), "Huevane...");
+    EXPECT_EQ(form->size(), QSize(490, 392));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(Startup, WindowIsCentredOnTheScreen) {
+    EXPECT_EQ(window->form.left(), (1280 - window->form.frameWidth()) / 2);
+    EXPECT_EQ(window->form.top(), (1024 - window->form.frameHeight()) / 2);
+}
+
+TEST_F(Startup, ColoursCaptionsAndFlagsStartAsTheyShould) {
+    for (auto* swatch : {&window->Picture3, &window->Picture10, &window->Picture11})
+        EXPECT_EQ(swatch->backColor(), engine::kWhite);
+    for (auto* strip : {&window->Picture2, &window->Picture12}) {
+        for (double x = 0; x < strip->scaleWidth(); x += 1)
+            ASSERT_EQ(strip->point(x, 7), engine::kWhite) << x;
+    }
+    EXPECT_EQ(window->Label6.caption(), "");
+    EXPECT_EQ(window->Label1.caption(), "Label1");
+    EXPECT_EQ(window->Label7.caption(), "Label1");
+    EXPECT_EQ(window->Label9.caption(), "0");
+    EXPECT_EQ(window->Label8.caption(), " Save Clipboard Data");
+    EXPECT_EQ(window->Text1.text(), "Text1");
+    EXPECT_EQ(window->Label6.widget()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(window->Picture15.backColor(), engine::kBlack);
+    EXPECT_EQ(window->Picture13.backColor(), window::kLightGrey);
+    EXPECT_EQ(window->Picture14.backColor(), window::kRed);
+    EXPECT_TRUE(window->Option1.selected());
+    EXPECT_FALSE(window->Option2.selected());
+    EXPECT_FALSE(window->Check1.checked());
+    EXPECT_EQ(window->Text2.text(), "");
+    EXPECT_EQ(window->Text3.text(), "");
+}
+
+TEST_F(Startup, HiddenControlsAreHiddenAndAuxiliaryOnesLieOutside) {
+    const platform::Control* hidden[] = {
+        &window->VScroll1,  &window->HScroll1,  &window->Picture4,  &window->Picture6,
+        &window->Picture5,  &window->Command5,  &window->VScroll3,  &window->Picture13,
+        &window->Picture14, &window->Command2,  &window->Command15, &window->Picture8,
+        &window->Label7,    &window->Label9,    &window->Label8};
+    for (const platform::Control* control : hidden)
+        EXPECT_FALSE(control->visible()) << control->widget()->metaObject()->className();
+    const platform::Control* outside[] = {&window->Command2, &window->Command15, &window->Command7,
+                                          &window->Picture7, &window->Picture8,  &window->Label1,
+                                          &window->Label7,   &window->Label9,    &window->Label8};
+    for (const platform::Control* control : outside)
+        EXPECT_TRUE(control->left() >= 490 || control->top() >= 392);
+    EXPECT_EQ(window->Picture7.scaleWidthPixels(), 7);
+    EXPECT_EQ(window->Picture7.scaleHeightPixels(), 7);
+}
+
+TEST_F(Startup, EveryControlIsWhereTheLayoutPutsIt) {
+    struct Row {
+        const char* name;
+        const platform::Control& control;
+        int x, y, w, h;
+    };
+    const window::hexcol_2& w = *window;
+    const Row rows[] = {
+        {"Picture1", w.Picture1, 16, 16, 211, 81},    {"VScroll1", w.VScroll1, 16, 16, 17, 65},
+        {"HScroll1", w.HScroll1, 32, 80, 196, 17},    {"Picture4", w.Picture4, 16, 80, 17, 17},
+        {"Picture2", w.Picture2, 16, 104, 209, 17},   {"Picture3", w.Picture3, 16, 128, 97, 20},
+        {"Label6", w.Label6, 128, 136, 97, 15},       {"Command3", w.Command3, 16, 152, 97, 20},
+        {"Command1", w.Command1, 128, 152, 97, 20},   {"Command5", w.Command5, 16, 176, 97, 20},
+        {"Command4", w.Command4, 128, 176, 97, 20},   {"Command10", w.Command10, 16, 208, 209, 20},
+        {"Picture12", w.Picture12, 16, 232, 209, 17}, {"Picture10", w.Picture10, 16, 256, 25, 20},
+        {"Command8", w.Command8, 48, 256, 25, 20},    {"Command14", w.Command14, 80, 256, 81, 20},
+        {"Command9", w.Command9, 168, 256, 25, 20},   {"Picture11", w.Picture11, 200, 256, 25, 20},
+        {"Command20", w.Command20, 16, 288, 97, 20},  {"Combo1", w.Combo1, 128, 288, 113, 20},
+        {"Command19", w.Command19, 16, 312, 97, 20},  {"Combo2", w.Combo2, 128, 312, 113, 20},
+        {"Command13", w.Command13, 16, 336, 209, 20}, {"Command16", w.Command16, 16, 360, 209, 20},
+        {"Picture13", w.Picture13, 8, 280, 233, 113}, {"Picture15", w.Picture15, 248, 16, 209, 185},
+        {"VScroll3", w.VScroll3, 456, 16, 17, 185},   {"Command17", w.Command17, 248, 208, 209, 20},
+        {"Text1", w.Text1, 248, 232, 225, 97},        {"Command11", w.Command11, 248, 336, 97, 20},
+        {"Command12", w.Command12, 360, 336, 97, 20}, {"Command6", w.Command6, 248, 360, 209, 20},
+        {"Picture6", w.Picture6, 0, 0, 209, 81},      {"Picture5", w.Picture5, 16, 0, 73, 49},
+        {"Picture9", w.Picture9, 8, 0, 193, 185},     {"Text3", w.Text3, 8, 8, 57, 19},
+        {"Option1", w.Option1, 72, 11, 73, 13},       {"Check1", w.Check1, 160, 24, 57, 13},
+        {"Text2", w.Text2, 8, 32, 57, 19},            {"Option2", w.Option2, 72, 35, 81, 13},
+        {"Command21", w.Command21, 8, 56, 209, 20},   {"Command22", w.Command22, 8, 80, 209, 20},
+        {"Picture14", w.Picture14, 184, 8, 41, 9},    {"Picture7", w.Picture7, 520, 72, 9, 9},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.control.left(), row.x) << row.name;
+        EXPECT_EQ(row.control.top(), row.y) << row.name;
+        EXPECT_EQ(row.control.width(), row.w) << row.name;
+        EXPECT_EQ(row.control.height(), row.h) << row.name;
+    }
+}
+
+TEST_F(Startup, CaptionsAndFontsAreThoseOfTheLayout) {
+    const window::hexcol_2& w = *window;
+    struct Row {
+        const platform::CommandButton& button;
+        const char* caption;
+        bool bold;
+    };
+    const Row rows[] = {
+        {w.Command3, "Paste Image", true},
+        {w.Command1, "Hex to Clipboard", true},
+        {w.Command5, "Color Bar", true},
+        {w.Command4, "7x7 to Clipboard", true},
+        {w.Command10, "Set Text Image Background Color", true},
+        {w.Command14, "Reverse", true},
+        {w.Command20, "Bold", false},
+        {w.Command19, "Italic", true},
+        {w.Command13, "HTML Text Image Code to Clipboard", true},
+        {w.Command16, "Shaded Image to Clipboard", true},
+        {w.Command17, "Text Image to Clipboard", true},
+        {w.Command11, "Paste Text", true},
+        {w.Command12, "Clear Text", true},
+        {w.Command6, "Refresh Text Image", true},
+        {w.Command21, "Shaded Image to Clipboard", false},
+        {w.Command22, "Cancel", false},
+        {w.Command2, "Command2", true},
+        {w.Command15, "Blend", true},
+        {w.Command7, "Clear", true},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.button.caption(), row.caption);
+        EXPECT_EQ(row.button.font().bold, row.bold) << row.caption;
+        EXPECT_DOUBLE_EQ(row.button.font().points, 8.25) << row.caption;
+    }
+    EXPECT_EQ(w.Command8.caption(), "<<");
+    EXPECT_EQ(w.Command9.caption(), ">>");
+    EXPECT_EQ(w.Text1.font(), (platform::FontSpec{"MS Sans Serif", 9.75, true, false}));
+    // Every caption fits its button in the face the classic dialog face maps to.
+    for (const Row& row : rows) {
+        const QFontMetrics metrics(row.button.widget()->font());
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(row.caption)),
+                  row.button.width() - 4)
+            << row.caption;
+    }
+}
+
+TEST_F(Startup, FaceBoxShowsTheFirstSortedFontWhileTheImageUsesFontZero) {
+    const window::hexcol_2& w = *window;
+    ASSERT_EQ(w.Combo1.listCount(), static_cast<int>(screen.fonts.size()));
+    EXPECT_EQ(w.Combo1.text(), "DejaVu Sans");
+    EXPECT_EQ(w.Combo1.listIndex(), -1);
+    for (int i = 0; i < w.Combo1.listCount(); ++i) {
+        EXPECT_EQ(w.Combo1.list(i), screen.fonts.at(w.Combo1.itemData(i)));
+        if (i > 0) {
+            EXPECT_LT(w.Combo1.list(i - 1), w.Combo1.list(i));
+        }
+    }
+    EXPECT_EQ(w.Picture9.drawingFont(),
+              (platform::FontSpec{"Liberation Serif", window::kStartImagePoints, false, false}));
+}
+
+TEST_F(Startup, SizeBoxHoldsTheSevenSizesWithNoneSelected) {
+    const window::hexcol_2& w = *window;
+    EXPECT_EQ(w.Combo2.text(), "1. XX-Small");
+    EXPECT_EQ(w.Combo2.listIndex(), -1);
+    const std::pair<const char*, long> items[] = {
+        {"1. XX-Small", 4}, {"2. X-Small", 8},  {"3. Small", 12},    {"4. Medium", 16},
+        {"5. Large", 20},   {"6. X-Large", 24}, {"7. XX-Large", 28},
+    };
+    ASSERT_EQ(w.Combo2.listCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(w.Combo2.list(i), items[i].first);
+        EXPECT_EQ(w.Combo2.itemData(i), items[i].second);
+    }
+}
+
+TEST_F(Startup, TextImageIsBlankBlackAndFrameHigh) {
+    const platform::PictureBox& image = window->Picture9;
+    EXPECT_EQ(image.scaleWidthPixels(), 193);
+    EXPECT_EQ(image.scaleHeightPixels(), 185);
+    EXPECT_EQ(image.top(), 0);
+    EXPECT_EQ(image.foreColor(), window::kRed);
+    for (int y = 0; y < 185; y += 23)
+        for (int x = 0; x < 193; x += 17) ASSERT_EQ(image.point(x, y), engine::kBlack);
+}
+
+TEST_F(Startup, PalettePictureIsShownOnePixelPerPixel) {
+    const platform::PictureBox& palette = window->Picture1;
+    EXPECT_EQ(palette.scaleWidthPixels(), engine::kPaletteWidth);
+    EXPECT_EQ(palette.scaleHeightPixels(), engine::kPaletteHeight);
+    for (int y = 0; y < engine::kPaletteHeight; y += 13)
+        for (int x = 0; x < engine::kPaletteWidth; x += 11)
+            ASSERT_EQ(palette.point(x, y), engine::PalettePixel(x, y)) << x << "," << y;
+    const QImage shown = palette.clientWidget()->grab().toImage();
+    EXPECT_EQ(platform::FromQRgb(shown.pixel(100, 40)), engine::PalettePixel(100, 40));
+}
+
+TEST_F(Startup, SizePanelAndViewportLieInFrontOfWhatTheyCover) {
+    QWidget* form = window->form.widget();
+    window->Picture13.setVisible(true);
+    const platform::Control* coveredControls[] = {&window->Command20, &window->Combo1,
+                                                  &window->Command19, &window->Command13};
+    for (const platform::Control* covered : coveredControls) {
+        const QPoint centre(covered->left() + 5, covered->top() + 5);
+        EXPECT_TRUE(window->Picture13.widget()->isAncestorOf(form->childAt(centre)) ||
+                    form->childAt(centre) == window->Picture13.widget());
+    }
+    window->VScroll1.setVisible(true);
+    EXPECT_EQ(form->childAt(QPoint(20, 30)), window->VScroll1.widget());
+}
+
+TEST_F(Startup, HexDisplayFollowsThePickedColourWhenItsTriggerChanges) {
+    window->Picture3.setBackColor(engine::MakeColour(18, 52, 86));
+    window->Label1.setCaption(engine::ToRawHex(window->Picture3.backColor()));
+    EXPECT_EQ(window->Label6.caption(), "123456");
+
+    // The same trigger text runs nothing, so the display keeps the last pick.
+    window->Picture3.setBackColor(engine::MakeColour(1, 2, 3));
+    window->Label1.setCaption("563412");
+    EXPECT_EQ(window->Label6.caption(), "123456");
+}
+
+}  // namespace
+}  // namespace window_test

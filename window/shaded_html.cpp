@@ -1,0 +1,7 @@
+#include "window/hexcol_2.h"
+
+namespace window {
+
+void hexcol_2::Command13_Click() {}
+
+}  // namespace window

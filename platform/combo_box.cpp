@@ -69,6 +69,7 @@ void ComboBox::setText(const std::string& text) {
     listIndex_ = -1;
     combo()->setCurrentIndex(-1);
     combo()->setEditText(QString::fromStdString(text));
+    combo()->lineEdit()->setCursorPosition(0);  // show the start of a long name
 }
 
 std::string ComboBox::text() const { return combo()->currentText().toStdString(); }

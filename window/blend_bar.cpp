@@ -1,13 +1,50 @@
+#include <exception>
+
+#include "engine/blend.h"
 #include "window/hexcol_2.h"
+#include "window/layout.h"
 
 namespace window {
 
-void hexcol_2::Command8_Click() {}
+namespace {
 
-void hexcol_2::Command9_Click() {}
+bool IsColourValue(ColourValue colour) { return colour >= engine::kBlack && colour <= engine::kWhite; }
 
-void hexcol_2::Command14_Click() {}
+}  // namespace
 
-void hexcol_2::Command15_Click() {}
+void hexcol_2::Command8_Click() {
+    Picture10.setBackColor(Picture3.backColor());
+    Command15.press();
+    Command6.press();
+}
+
+void hexcol_2::Command9_Click() {
+    Picture11.setBackColor(Picture3.backColor());
+    Command15.press();
+    Command6.press();
+}
+
+void hexcol_2::Command14_Click() {
+    const ColourValue start = Picture10.backColor();
+    Picture10.setBackColor(Picture11.backColor());
+    Picture11.setBackColor(start);
+    Command15.press();
+    Command6.press();
+}
+
+// Draws the 256 columns of the bar from the start colour to the end colour. A column that
+// cannot be composed or drawn is left as it was, silently, and the next one is drawn.
+void hexcol_2::Command15_Click() {
+    const engine::BlendSteps steps = engine::MakeBlendSteps(Picture10.backColor(), Picture11.backColor());
+    for (int x = 0; x < engine::kBlendColumns; ++x) {
+        try {
+            const ColourValue colour = engine::BlendColumnColour(steps, x);
+            if (!IsColourValue(colour)) continue;
+            Picture12.line(x, 0, x, kStripScaleHeight, colour);
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+}
 
 }  // namespace window

@@ -1,35 +1,91 @@
+#include "engine/colour.h"
+#include "platform/number_text.h"
 #include "window/hexcol_2.h"
 
 namespace window {
 
-void hexcol_2::Picture1_MouseDown(int, int, double, double) {}
+namespace {
 
-void hexcol_2::Picture1_MouseMove(int, int, double, double) {}
+// A drag flag is set when its caption, read as a number, is 1.
+bool IsSet(const platform::Label& flag) { return platform::NumberFromText(flag.caption()) == 1; }
 
-void hexcol_2::Picture1_MouseUp(int, int, double, double) {}
+}  // namespace
 
-void hexcol_2::Picture2_MouseDown(int, int, double, double) {}
+// Reads the source at (x, y) and makes it the picked colour. A read that yields no colour
+// (outside the picture during a drag) changes nothing and says nothing.
+bool hexcol_2::pickFrom(const platform::PictureBox& source, double x, double y) {
+    const std::optional<ColourValue> colour = source.point(x, y);
+    if (!colour) return false;
+    Picture3.setBackColor(*colour);
+    return true;
+}
 
-void hexcol_2::Picture2_MouseMove(int, int, double, double) {}
+// Reads the source once more and writes its raw hex into the trigger of the hex display.
+void hexcol_2::writeRawHex(const platform::PictureBox& source, double x, double y) {
+    if (const std::optional<ColourValue> colour = source.point(x, y))
+        Label1.setCaption(engine::ToRawHex(*colour));
+}
 
-void hexcol_2::Picture2_MouseUp(int, int, double, double) {}
+// The palette picture and the pasted image go on after a failed pick on a mouse-down.
+void hexcol_2::pressOnImageSource(const platform::PictureBox& source, double x, double y) {
+    pickFrom(source, x, y);
+    Label9.setCaption("1");
+    Command2.press();
+    writeRawHex(source, x, y);
+}
 
-void hexcol_2::Picture12_MouseDown(int, int, double, double) {}
+void hexcol_2::dragOverImageSource(const platform::PictureBox& source, double x, double y) {
+    if (!IsSet(Label9) || !pickFrom(source, x, y)) return;
+    Command2.press();
+    writeRawHex(source, x, y);
+}
 
-void hexcol_2::Picture12_MouseMove(int, int, double, double) {}
+void hexcol_2::Picture1_MouseDown(int, int, double x, double y) { pressOnImageSource(Picture1, x, y); }
+void hexcol_2::Picture1_MouseMove(int, int, double x, double y) { dragOverImageSource(Picture1, x, y); }
+void hexcol_2::Picture1_MouseUp(int, int, double, double) { Label9.setCaption("-1"); }
 
-void hexcol_2::Picture12_MouseUp(int, int, double, double) {}
+void hexcol_2::Picture5_MouseDown(int, int, double x, double y) { pressOnImageSource(Picture5, x, y); }
+void hexcol_2::Picture5_MouseMove(int, int, double x, double y) { dragOverImageSource(Picture5, x, y); }
+void hexcol_2::Picture5_MouseUp(int, int, double, double) { Label9.setCaption("-1"); }
 
-void hexcol_2::Picture5_MouseDown(int, int, double, double) {}
+void hexcol_2::Picture12_MouseDown(int, int, double x, double y) {
+    Label7.setCaption("1");
+    pickFromBlendBar(x, y);
+}
 
-void hexcol_2::Picture5_MouseMove(int, int, double, double) {}
+void hexcol_2::Picture12_MouseMove(int, int, double x, double y) {
+    if (IsSet(Label7)) pickFromBlendBar(x, y);
+}
 
-void hexcol_2::Picture5_MouseUp(int, int, double, double) {}
+void hexcol_2::Picture12_MouseUp(int, int, double, double) { Label7.setCaption("0"); }
 
-void hexcol_2::Picture3_Click() {}
+void hexcol_2::pickFromBlendBar(double x, double y) {
+    if (!pickFrom(Picture12, x, y)) return;
+    writeRawHex(Picture12, x, y);
+    Command2.press();
+}
 
-void hexcol_2::Picture10_Click() {}
+// Picking from the tint strip leaves the strip as it is, so it can be swept to and fro.
+void hexcol_2::Picture2_MouseDown(int, int, double x, double y) {
+    Label7.setCaption("1");
+    if (pickFrom(Picture2, x, y)) writeRawHex(Picture2, x, y);
+}
 
-void hexcol_2::Picture11_Click() {}
+void hexcol_2::Picture2_MouseMove(int, int, double x, double y) {
+    if (IsSet(Label7) && pickFrom(Picture2, x, y)) writeRawHex(Picture2, x, y);
+}
+
+void hexcol_2::Picture2_MouseUp(int, int, double, double) { Label7.setCaption("0"); }
+
+void hexcol_2::Picture10_Click() { pickSwatch(Picture10); }
+void hexcol_2::Picture11_Click() { pickSwatch(Picture11); }
+
+void hexcol_2::pickSwatch(const platform::PictureBox& swatch) {
+    Picture3.setBackColor(swatch.backColor());
+    Label1.setCaption(engine::ToRawHex(Picture3.backColor()));
+    Command2.press();
+}
+
+void hexcol_2::Picture3_Click() { Command2.press(); }
 
 }  // namespace window

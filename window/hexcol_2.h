@@ -145,6 +145,14 @@ private:
     void buildControls();
     void wireEvents();
 
+    // Colour picking
+    bool pickFrom(const platform::PictureBox& source, double x, double y);
+    void writeRawHex(const platform::PictureBox& source, double x, double y);
+    void pressOnImageSource(const platform::PictureBox& source, double x, double y);
+    void dragOverImageSource(const platform::PictureBox& source, double x, double y);
+    void pickFromBlendBar(double x, double y);
+    void pickSwatch(const platform::PictureBox& swatch);
+
     // The two toggle numbers: 0 at start, on at -1, off at 0 or 1.
     int italicToggle_ = 0;
     int boldToggle_ = 0;

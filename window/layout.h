@@ -22,6 +22,8 @@ inline constexpr int kTextFrameHeight = 185;
 inline constexpr int kBlendScaleWidth = 255;
 inline constexpr int kTintScaleWidth = 413;
 inline constexpr int kStripScaleHeight = 15;
+// Every sampler reads the blend bar on this row; all rows of a column carry the same colour.
+inline constexpr int kSamplingRow = 7;
 
 struct HtmlSize {
     const char* item;

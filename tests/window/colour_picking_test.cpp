@@ -1,0 +1,256 @@
+#include <QTest>
+#include <QWindow>
+
+#include "engine/blend.h"
+#include "engine/palette.h"
+#include "engine/tint_strip.h"
+#include "platform/colour_conversion.h"
+#include "window/layout.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+using engine::ColourValue;
+using engine::MakeColour;
+
+// Drives the shown window with real mouse events, which the platform routes like a user's:
+// after a press, moves and the release go to the pressed picture even outside it.
+class PickingTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->form.widget()));
+        qwindow = window->form.widget()->windowHandle();
+    }
+    // A point of a picture's drawing area in window coordinates.
+    QPoint at(const platform::PictureBox& picture, int px, int py) const {
+        return picture.clientWidget()->mapTo(window->form.widget(), QPoint(px, py));
+    }
+    void press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(qwindow, button, {}, p);
+        held = button;
+    }
+    void moveTo(QPoint p) { QTest::mouseMove(qwindow, p); }
+    void release(QPoint p) { QTest::mouseRelease(qwindow, held, {}, p); }
+    void click(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        press(p, button);
+        release(p);
+    }
+
+    ColourValue picked() const { return window->Picture3.backColor(); }
+    std::vector<ColourValue> strip() const {
+        std::vector<ColourValue> columns;
+        for (int x = 0; x < engine::kTintColumns; ++x)
+            columns.push_back(window->Picture2.point(x, window::kSamplingRow).value());
+        return columns;
+    }
+    std::vector<ColourValue> bar() const {
+        std::vector<ColourValue> columns;
+        for (int x = 0; x < engine::kBlendColumns; ++x)
+            columns.push_back(window->Picture12.point(x, window::kSamplingRow).value());
+        return columns;
+    }
+    static std::vector<ColourValue> stripOf(ColourValue colour) {
+        const engine::TintStrip s = engine::TintStripColours(colour);
+        return {s.begin(), s.end()};
+    }
+    void expectShowsPick(ColourValue colour) {
+        EXPECT_EQ(picked(), colour);
+        EXPECT_EQ(window->Label1.caption(), engine::ToRawHex(colour));
+        EXPECT_EQ(window->Label6.caption(), engine::ToHexText(colour));
+    }
+
+    QWindow* qwindow = nullptr;
+    Qt::MouseButton held = Qt::LeftButton;
+};
+
+TEST_F(PickingTest, DragAcrossThePalettePicksRebuildsTheStripAndShowsTheHex) {
+    press(at(window->Picture1, 10, 5));
+    expectShowsPick(engine::PalettePixel(10, 5));
+    EXPECT_EQ(strip(), stripOf(engine::PalettePixel(10, 5)));
+    EXPECT_EQ(window->Label9.caption(), "1");
+
+    for (auto [x, y] : {std::pair{60, 30}, {150, 70}, {208, 78}}) {
+        moveTo(at(window->Picture1, x, y));
+        expectShowsPick(engine::PalettePixel(x, y));
+        EXPECT_EQ(strip(), stripOf(engine::PalettePixel(x, y)));
+    }
+    release(at(window->Picture1, 208, 78));
+    EXPECT_EQ(window->Label9.caption(), "-1");
+
+    // With no button held a move picks nothing.
+    moveTo(at(window->Picture1, 0, 0));
+    EXPECT_EQ(picked(), engine::PalettePixel(208, 78));
+}
+
+TEST_F(PickingTest, DragOutOfThePaletteAndBackKeepsPickingWithoutAMessage) {
+    press(at(window->Picture1, 100, 40));
+    moveTo(QPoint(400, 300));  // over the text box, far outside the palette
+    moveTo(QPoint(5, 5));      // over the window's margin
+    expectShowsPick(engine::PalettePixel(100, 40));
+    EXPECT_EQ(strip(), stripOf(engine::PalettePixel(100, 40)));
+    moveTo(at(window->Picture1, 20, 60));
+    expectShowsPick(engine::PalettePixel(20, 60));
+    release(QPoint(400, 300));
+    EXPECT_TRUE(messageBox.shown.empty());
+}
+
+TEST_F(PickingTest, EveryMouseButtonPicks) {
+    for (auto [button, x] : {std::pair{Qt::RightButton, 30}, {Qt::MiddleButton, 90}}) {
+        click(at(window->Picture1, x, 40), button);
+        expectShowsPick(engine::PalettePixel(x, 40));
+    }
+}
+
+TEST_F(PickingTest, StripPicksWithoutRebuildingUntilTheSwatchIsClicked) {
+    click(at(window->Picture1, 100, 40));
+    const std::vector<ColourValue> built = strip();
+
+    // The strip's pixel under the pointer is the colour a pick there returns.
+    const QImage shown = window->Picture2.clientWidget()->grab().toImage();
+    press(at(window->Picture2, 3, 7));
+    expectShowsPick(platform::FromQRgb(shown.pixel(3, 7)));
+    for (int px : {50, 120, 206}) {
+        moveTo(at(window->Picture2, px, 7));
+        expectShowsPick(platform::FromQRgb(shown.pixel(px, 7)));
+        EXPECT_EQ(picked(), built.at(static_cast<std::size_t>(px * 413.0 / 207.0)));
+    }
+    release(at(window->Picture2, 206, 7));
+    EXPECT_EQ(strip(), built);
+    EXPECT_EQ(window->Label7.caption(), "0");
+
+    click(at(window->Picture3, 40, 10));
+    EXPECT_EQ(strip(), stripOf(picked()));
+}
+
+TEST_F(PickingTest, BlendBarPicksItsColumnAndRebuildsTheStrip) {
+    window->Picture10.setBackColor(engine::kBlack);
+    window->Command15.press();  // black to white
+    press(at(window->Picture12, 100, 7));
+    const int column = static_cast<int>(100 * 255.0 / 207.0);
+    expectShowsPick(MakeColour(column, column, column));
+    EXPECT_EQ(strip(), stripOf(picked()));
+    EXPECT_EQ(window->Label7.caption(), "1");
+    moveTo(QPoint(480, 380));  // outside: nothing changes
+    expectShowsPick(MakeColour(column, column, column));
+    release(QPoint(480, 380));
+    EXPECT_EQ(window->Label7.caption(), "0");
+}
+
+TEST_F(PickingTest, StartSwatchOnPureRedPicksRed) {
+    window->Picture10.setBackColor(MakeColour(255, 0, 0));
+    click(at(window->Picture10, 10, 10));
+    EXPECT_EQ(picked(), 255);
+    EXPECT_EQ(window->Label1.caption(), "FF");
+    EXPECT_EQ(window->Label6.caption(), "FF0000");
+    EXPECT_EQ(strip(), stripOf(255));
+}
+
+TEST_F(PickingTest, EndSwatchClickPicksTheEndColour) {
+    window->Picture11.setBackColor(MakeColour(10, 0, 5));
+    click(at(window->Picture11, 10, 10));
+    expectShowsPick(MakeColour(10, 0, 5));
+    EXPECT_EQ(window->Label6.caption(), "0A0005");
+}
+
+// The two sources of each flag share it, so a release on one clears the other's drag.
+TEST_F(PickingTest, SharedFlagsClearEachOther) {
+    window->Picture2_MouseDown(1, 0, 10, 7);
+    window->Picture12_MouseUp(1, 0, 10, 7);
+    const ColourValue before = picked();
+    window->Picture2_MouseMove(1, 0, 300, 7);
+    EXPECT_EQ(picked(), before);
+
+    window->Picture12_MouseDown(1, 0, 10, 7);
+    window->Picture2_MouseUp(1, 0, 10, 7);
+    window->Picture12_MouseMove(1, 0, 200, 7);
+    EXPECT_EQ(picked(), before);
+
+    window->Picture5_MouseDown(1, 0, 0, 0);
+    window->Picture1_MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(window->Label9.caption(), "-1");
+    window->Picture5_MouseMove(1, 0, 3, 3);
+    window->Picture1_MouseMove(1, 0, 3, 3);
+    EXPECT_EQ(picked(), before);
+}
+
+TEST_F(PickingTest, FailedPressOnThePaletteStillSetsTheFlagAndRebuildsTheStrip) {
+    click(at(window->Picture1, 100, 40));
+    const ColourValue before = picked();
+    window->Picture2.fillBox(0, 0, 412, 15, 0x010203);  // so a rebuild shows
+    window->Picture1_MouseDown(1, 0, -3, 500);
+    EXPECT_EQ(window->Label9.caption(), "1");
+    expectShowsPick(before);
+    EXPECT_EQ(strip(), stripOf(before));
+}
+
+TEST_F(PickingTest, PickingTheSameColourLeavesBothTextsAlone) {
+    click(at(window->Picture1, 100, 40));
+    int changes = 0;
+    window->Label6.onChange = [&] { ++changes; };
+    click(at(window->Picture1, 100, 40));
+    EXPECT_EQ(changes, 0);
+    expectShowsPick(engine::PalettePixel(100, 40));
+}
+
+class BlendTest : public PickingTest {
+protected:
+    void setStartAndEnd(ColourValue start, ColourValue end) {
+        window->Picture3.setBackColor(start);
+        window->Command8.press();
+        window->Picture3.setBackColor(end);
+        window->Command9.press();
+    }
+};
+
+TEST_F(BlendTest, StartAndEndButtonsDrawTheBarBetweenTheTwoColours) {
+    struct Case {
+        const char* name;
+        ColourValue start, end;
+    };
+    const Case cases[] = {
+        {"black to white", engine::kBlack, engine::kWhite},
+        {"equal colours", MakeColour(40, 80, 120), MakeColour(40, 80, 120)},
+        {"one step up", MakeColour(10, 10, 10), MakeColour(11, 11, 11)},
+        {"one step down", MakeColour(11, 11, 11), MakeColour(10, 10, 10)},
+        {"mixed directions", MakeColour(100, 0, 200), MakeColour(0, 100, 7)},
+    };
+    for (const Case& c : cases) {
+        setStartAndEnd(c.start, c.end);
+        EXPECT_EQ(window->Picture10.backColor(), c.start) << c.name;
+        EXPECT_EQ(window->Picture11.backColor(), c.end) << c.name;
+        const std::vector<ColourValue> columns = bar();
+        EXPECT_EQ(columns.front(), c.start) << c.name;
+        EXPECT_EQ(columns.back(), c.end) << c.name;
+        for (int x = 0; x < engine::kBlendColumns; ++x)
+            ASSERT_EQ(columns[x], engine::BlendColumnColour(c.start, c.end, x)) << c.name << x;
+        // Every row of a column carries the same colour.
+        for (int y = 0; y < 15; ++y) ASSERT_EQ(window->Picture12.point(128, y), columns[128]);
+    }
+}
+
+TEST_F(BlendTest, ReverseTwiceRestoresBothColoursAndTheBar) {
+    setStartAndEnd(MakeColour(200, 10, 30), MakeColour(5, 250, 90));
+    const std::vector<ColourValue> original = bar();
+    window->Command14.press();
+    EXPECT_EQ(window->Picture10.backColor(), MakeColour(5, 250, 90));
+    EXPECT_EQ(window->Picture11.backColor(), MakeColour(200, 10, 30));
+    EXPECT_EQ(bar().front(), MakeColour(5, 250, 90));
+    window->Command14.press();
+    EXPECT_EQ(window->Picture10.backColor(), MakeColour(200, 10, 30));
+    EXPECT_EQ(bar(), original);
+}
+
+TEST_F(BlendTest, BarOnScreenShowsTheColourThatAPickThereReturns) {
+    setStartAndEnd(MakeColour(255, 0, 0), MakeColour(0, 0, 255));
+    const QImage shown = window->Picture12.clientWidget()->grab().toImage();
+    for (int px : {0, 1, 57, 103, 180, 206}) {
+        click(at(window->Picture12, px, 3));
+        EXPECT_EQ(picked(), platform::FromQRgb(shown.pixel(px, 3))) << px;
+    }
+}
+
+}  // namespace
+}  // namespace window_test

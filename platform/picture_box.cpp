@@ -172,23 +172,20 @@ void PictureBox::resizeImage(int width, int height) {
     image_ = std::move(grown);
 }
 
-int PictureBox::toImageX(double x) const { return static_cast<int>(std::floor(x)); }
-int PictureBox::toImageY(double y) const { return static_cast<int>(std::floor(y)); }
-
-void PictureBox::setPixelClipped(int x, int y, QRgb rgb) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
-}
 
 void PictureBox::line(double x1, double y1, double x2, double y2, ColourValue colour) {
     const QRgb rgb = ToQRgb(colour);
+    const int width = image_.width(), height = image_.height();
+    const qsizetype stride = image_.bytesPerLine();
+    uchar* bits = image_.bits();
     int x = toImageX(x1), y = toImageY(y1);
     const int xEnd = toImageX(x2), yEnd = toImageY(y2);
     const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
     const int sx = x < xEnd ? 1 : -1, sy = y < yEnd ? 1 : -1;
     int error = dx + dy;
     while (x != xEnd || y != yEnd) {  // the end point itself is not drawn
-        setPixelClipped(x, y, rgb);
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -203,22 +200,20 @@ void PictureBox::line(double x1, double y1, double x2, double y2, ColourValue co
 }
 
 void PictureBox::fillBox(double x1, double y1, double x2, double y2, ColourValue colour) {
+    const int width = image_.width(), height = image_.height();
     const int left = std::max(std::min(toImageX(x1), toImageX(x2)), 0);
-    const int right = std::min(std::max(toImageX(x1), toImageX(x2)), image_.width() - 1);
+    const int right = std::min(std::max(toImageX(x1), toImageX(x2)), width - 1);
     const int top = std::max(std::min(toImageY(y1), toImageY(y2)), 0);
-    const int bottom = std::min(std::max(toImageY(y1), toImageY(y2)), image_.height() - 1);
-    const QRgb rgb = ToQRgb(colour);
-    for (int y = top; y <= bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(row + left, row + right + 1, rgb);
+    const int bottom = std::min(std::max(toImageY(y1), toImageY(y2)), height - 1);
+    if (left <= right && top <= bottom) {
+        const QRgb rgb = ToQRgb(colour);
+        uchar* bits = image_.bits();  // one detach for the whole box
+        const qsizetype stride = image_.bytesPerLine();
+        for (int y = top; y <= bottom; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(row + left, row + right + 1, rgb);
+        }
     }
-    imageChanged();
-}
-
-void PictureBox::fillImageColumn(int column, ColourValue colour) {
-    if (column < 0 || column >= image_.width()) return;
-    const QRgb rgb = ToQRgb(colour);
-    for (int y = 0; y < image_.height(); ++y) reinterpret_cast<QRgb*>(image_.scanLine(y))[column] = rgb;
     imageChanged();
 }
 
@@ -275,12 +270,17 @@ Bitmap PictureBox::image() const {
     return Bitmap(std::move(copy));
 }
 
+// Asks for one repaint however many drawing calls come before it; the request is renewed once
+// the picture has been painted (every show and expose paints it too).
 void PictureBox::imageChanged() {
     displayStale_ = true;
+    if (repaintRequested_) return;
+    repaintRequested_ = true;
     surface_->update();
 }
 
 void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
+    repaintRequested_ = false;
     if (!userScale_) {
         painter.fillRect(area, ToQColor(backColor_));
         painter.drawImage(area.topLeft(), image_, area);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -59,8 +60,6 @@ public:
     void line(double x1, double y1, double x2, double y2, ColourValue colour);
     // A filled box with both corners included.
     void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
-    // Writes a column of the image directly: the fast path for strips of one-column boxes.
-    void fillImageColumn(int column, ColourValue colour);
     std::optional<ColourValue> point(double x, double y) const;
 
     // Text output at the print position, measured at 96 dpi in the picture's own font.
@@ -94,10 +93,10 @@ private:
     friend class PictureSurface;
     void paintSurface(QPainter& painter, const QRect& area);
     void deliverMouse(const MouseHandler& handler, int button, int shift, QPointF position) const;
-    int toImageX(double x) const;
-    int toImageY(double y) const;
+    // One image pixel per scale unit.
+    static int toImageX(double x) { return static_cast<int>(std::floor(x)); }
+    static int toImageY(double y) { return static_cast<int>(std::floor(y)); }
     void resizeImage(int width, int height);
-    void setPixelClipped(int x, int y, QRgb rgb);
 
     QWidget* frame_;
     PictureSurface* surface_;
@@ -112,6 +111,7 @@ private:
     QImage image_;
     QImage display_;  // the image stretched to the drawing area, for a user scale
     bool displayStale_ = true;
+    bool repaintRequested_ = false;
     Bitmap picture_;
     FontSpec drawingFont_;
     QFont drawingQFont_;

@@ -36,4 +36,6 @@ void Form::show() { window_->show(); }
 
 void Form::close() { window_->close(); }
 
+bool Form::visible() const { return window_->isVisible(); }
+
 }  // namespace platform

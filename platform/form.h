@@ -31,6 +31,8 @@ public:
     int clientHeight() const;
     void show();
     void close();
+    // Shown on the screen: false before the first show and once the window is closed.
+    bool visible() const;
 
 private:
     std::unique_ptr<QWidget> window_;

@@ -224,9 +224,24 @@ std::optional<ColourValue> PictureBox::point(double x, double y) const {
 }
 
 void PictureBox::setDrawingFont(const FontSpec& font) {
+    if (font == drawingFont_ && shaped_) return;  // keeps the characters shaped so far
     drawingFont_ = font;
     drawingQFont_ = ToDrawingFont(font);
     metrics_ = QFontMetrics(drawingQFont_, &image_);
+    shaped_.reset();
+}
+
+ShapedCharacters& PictureBox::shapedCharacters() {
+    if (!shaped_) shaped_ = std::make_unique<ShapedCharacters>(drawingQFont_, metrics_, &image_);
+    return *shaped_;
+}
+
+void PictureBox::drawBatch(const CharacterBatch& batch, std::size_t first, std::size_t last) {
+    {
+        QPainter painter(&image_);
+        batch.draw(painter, first, last);
+    }
+    imageChanged();
 }
 
 int PictureBox::textWidth(std::string_view text) const {

@@ -5,11 +5,14 @@
 #include <QImage>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/character_batch.h"
 #include "platform/control.h"
+#include "platform/shaped_characters.h"
 
 namespace platform {
 
@@ -75,6 +78,12 @@ public:
     int textHeight() const;
     void print(std::string_view text);  // moves x on by the text's width
     void newLine();                     // x = 0, y one line lower
+    // The drawing font's characters, each shaped once, for drawing a long text in one go. Valid
+    // until the drawing font changes.
+    ShapedCharacters& shapedCharacters();
+    // Draws runs [first, last) of a batch in one painting session: the same pixels as printing
+    // each of its characters at its place in its own colour. The print position stays.
+    void drawBatch(const CharacterBatch& batch, std::size_t first, std::size_t last);
 
     void setPicture(const Bitmap& picture);
     const Bitmap& picture() const { return picture_; }
@@ -116,6 +125,7 @@ private:
     FontSpec drawingFont_;
     QFont drawingQFont_;
     QFontMetrics metrics_;
+    std::unique_ptr<ShapedCharacters> shaped_;
     double currentX_ = 0;
     double currentY_ = 0;
 };

@@ -153,9 +153,25 @@ private:
     void pickFromBlendBar(double x, double y);
     void pickSwatch(const platform::PictureBox& swatch);
 
+    // Text image
+    void renderTextImage();
+    bool renderGoesOn();
+    void applyImageFont(const std::string& face, double points);
+
     // The two toggle numbers: 0 at start, on at -1, off at 0 or 1.
     int italicToggle_ = 0;
     int boldToggle_ = 0;
+
+    // The render in progress, for the actions that run while it lets pending events through: a
+    // render asked for meanwhile starts it over, "Clear Text" or closing the window ends it.
+    struct TextImageRender {
+        bool running = false;
+        bool again = false;
+        bool stopped = false;
+        bool restartable = true;
+        bool windowShown = false;
+    };
+    TextImageRender textRender_;
 };
 
 }  // namespace window

@@ -1,27 +1,208 @@
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/blend.h"
+#include "platform/characters.h"
 #include "window/hexcol_2.h"
+#include "window/layout.h"
+#include "window/text_image_layout.h"
 
 namespace window {
 
-void hexcol_2::Combo1_Click() {}
+namespace {
 
-void hexcol_2::Combo2_Click() {}
+// Scroll bar values are 16-bit, so the picture is never taller than its frame plus the largest
+// maximum; the lines of a text that would reach further are not drawn.
+constexpr int kLargestScrollMaximum = 32767;
+// While drawing, pending events run after about this many glyphs: a few milliseconds of work.
+constexpr std::size_t kGlyphsBetweenEvents = 4096;
+// A render asked for while one runs starts it over with what is asked for then. After this many
+// restarts in a row the render finishes, so that a stream of requests cannot keep it from ending.
+constexpr int kMostRestarts = 8;
+// The size of the text image when no size is chosen: that of the first size item.
+constexpr int kDefaultImagePoints = kHtmlSizes[0].points;
 
-void hexcol_2::Command6_Click() {}
+std::string WithoutTrailingSpaces(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);  // only spaces: tabs and line ends count
+    return text;
+}
 
-void hexcol_2::Command7_Click() {}
+// The selection, unless it is blank once its trailing spaces are gone; otherwise the whole text.
+std::string SourceText(const platform::TextBox& box) {
+    std::string selection = WithoutTrailingSpaces(box.selectedText());
+    return selection.empty() ? WithoutTrailingSpaces(box.text()) : selection;
+}
 
-void hexcol_2::Command10_Click() {}
+std::string ScreenFont(const platform::ScreenService& screen, long index) {
+    const std::vector<std::string> fonts = screen.fontNames();
+    if (index < 0 || static_cast<std::size_t>(index) >= fonts.size()) return {};
+    return fonts[static_cast<std::size_t>(index)];
+}
 
-void hexcol_2::Command11_Click() {}
+// A toggle number goes 0 -> 1 -> -1 -> 1 ...; it is on at -1.
+bool Toggle(int& number) {
+    if (number == 0) number = 1;
+    number *= -1;
+    return number == -1;
+}
 
-void hexcol_2::Command12_Click() {}
+}  // namespace
 
-void hexcol_2::Command19_Click() {}
+void hexcol_2::applyImageFont(const std::string& face, double points) {
+    Picture9.setDrawingFont({face, points, Command20.font().bold, Command19.font().italic});
+}
 
-void hexcol_2::Command20_Click() {}
+void hexcol_2::Combo1_Click() {
+    const double points =
+        Combo2.listIndex() >= 0 ? Combo2.itemData(Combo2.listIndex()) : kDefaultImagePoints;
+    applyImageFont(ScreenFont(services.screen, Combo1.itemData(Combo1.listIndex())), points);
+    Command6.press();
+}
 
-void hexcol_2::VScroll3_Change() {}
+void hexcol_2::Combo2_Click() {
+    const long font = Combo1.listIndex() >= 0 ? Combo1.itemData(Combo1.listIndex()) : 0;
+    applyImageFont(ScreenFont(services.screen, font), Combo2.itemData(Combo2.listIndex()));
+    Command6.press();
+}
 
-void hexcol_2::VScroll3_Scroll() {}
+void hexcol_2::Command19_Click() {
+    const bool on = Toggle(italicToggle_);
+    platform::FontSpec button = Command19.font();
+    button.italic = on;
+    Command19.setFont(button);
+    Command19.setCaption(on ? "ITALIC" : "Italic");
+    platform::FontSpec image = Picture9.drawingFont();
+    image.italic = on;
+    Picture9.setDrawingFont(image);
+    Command6.press();
+}
+
+void hexcol_2::Command20_Click() {
+    const bool on = Toggle(boldToggle_);
+    platform::FontSpec button = Command20.font();
+    button.bold = on;
+    Command20.setFont(button);
+    Command20.setCaption(on ? "BOLD" : "Bold");
+    platform::FontSpec image = Picture9.drawingFont();
+    image.bold = on;
+    Picture9.setDrawingFont(image);
+    Command6.press();
+}
+
+void hexcol_2::Command10_Click() {
+    Picture9.setBackColor(Picture3.backColor());
+    Picture15.setBackColor(Picture3.backColor());
+    Command6.press();
+}
+
+// Replacing the text is one undoable edit, so an empty clipboard cannot destroy the text for good.
+void hexcol_2::Command11_Click() {
+    Text1.setText(services.clipboard.text());
+    if (Text1.text().empty()) return;
+    Command6.press();
+}
+
+void hexcol_2::Command12_Click() {
+    if (textRender_.running) textRender_.stopped = true;
+    Text1.setText("");
+    Picture9.clear();
+    Picture9.resize(Picture9.width(), Picture15.height());
+    Text1.setFocus();
+}
+
+void hexcol_2::Command7_Click() { Picture9.clear(); }
+
+void hexcol_2::VScroll3_Change() { Picture9.move(Picture9.left(), -VScroll3.value()); }
+
+void hexcol_2::VScroll3_Scroll() { Picture9.move(Picture9.left(), -VScroll3.value()); }
+
+void hexcol_2::Command6_Click() {
+    if (textRender_.running) {
+        textRender_.again = true;
+        return;
+    }
+    services.pointer.setPointer(platform::Pointer::Hourglass);
+    textRender_ = TextImageRender{.running = true, .windowShown = form.visible()};
+    struct Finish {
+        hexcol_2& window;
+        ~Finish() {
+            window.textRender_.running = false;
+            window.services.pointer.setPointer(platform::Pointer::Default);
+        }
+    } finish{*this};
+    for (int restarts = 0;; ++restarts) {
+        textRender_.again = false;
+        textRender_.restartable = restarts < kMostRestarts;
+        renderTextImage();
+        if (textRender_.stopped || !textRender_.again || !textRender_.restartable) break;
+    }
+}
+
+// Lets pending events run; false when what ran meanwhile ends this render or starts it over.
+bool hexcol_2::renderGoesOn() {
+    services.events.processPendingEvents();
+    if (textRender_.windowShown && !form.visible()) textRender_.stopped = true;
+    return !textRender_.stopped && !(textRender_.again && textRender_.restartable);
+}
+
+// One render, laid out before it draws: every character is placed once, the picture takes the
+// height of its last line (never less than its frame), and then every character is drawn once in
+// its own colour. This is the image that drawing the text and drawing it again into the picture
+// at its final height would aim at, without the glyphs of the lines drawn twice.
+void hexcol_2::renderTextImage() {
+    Command7.press();
+    Picture9.setCurrentX(0);
+    Picture9.setCurrentY(0);
+    if (!renderGoesOn()) return;
+
+    std::string source = SourceText(Text1);  // a copy: nothing done meanwhile can change it
+    const std::vector<std::string_view> characters = platform::SplitCharacterViews(source);
+    const std::size_t n = characters.size();
+    if (n == 0) return;
+
+    const int frameHeight = Picture15.height();
+    TextImageLayout layout(Picture9.scaleWidthPixels(), Picture9.textHeight(),
+                           frameHeight + kLargestScrollMaximum);
+    platform::CharacterBatch batch;
+    {
+        platform::ShapedCharacters& shapes = Picture9.shapedCharacters();
+        std::optional<ColourValue> previous;
+        for (std::size_t i = 1; i <= n && !layout.full(); ++i) {
+            const ColourValue colour =
+                Picture12.point(engine::TextSampleColumn(static_cast<long long>(n),
+                                                         static_cast<long long>(i)),
+                                kSamplingRow)
+                    .value_or(previous.value_or(Picture9.foreColor()));
+            if (previous != colour) Picture9.setForeColor(colour);
+            const std::string_view c = characters[i - 1];
+            if (c == "\n") {
+                layout.endLine();
+            } else if (c != "\r") {  // a carriage return alone neither draws nor moves
+                const platform::ShapedCharacters::Id id = shapes.idOf(c);
+                if (const auto cell = layout.place(shapes.width(id)))
+                    batch.add(shapes, id, cell->x, cell->y, colour);
+            }
+            previous = colour;
+        }
+    }
+
+    const int fitted = layout.bottom();
+    Picture9.resize(Picture9.width(), std::max(fitted, frameHeight));
+    for (std::size_t run = 0; run < batch.runCount();) {
+        const std::size_t next = batch.runAfterGlyphs(run, kGlyphsBetweenEvents);
+        Picture9.drawBatch(batch, run, next);
+        run = next;
+        if (run < batch.runCount() && !renderGoesOn()) return;
+    }
+    Picture9.setCurrentX(layout.x());
+    Picture9.setCurrentY(layout.y());
+    if (!renderGoesOn()) return;
+
+    // A new maximum below the value brings the value, and with it the picture, back into range.
+    VScroll3.setMax(fitted - frameHeight);
+    VScroll3.setVisible(fitted > frameHeight);
+}
 
 }  // namespace window

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QGlyphRun>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QRgb>
+#include <utility>
+#include <vector>
+
+#include "engine/colour.h"
+#include "platform/shaped_characters.h"
+
+class QPainter;
+
+namespace platform {
+
+// Characters placed for drawing, each with its own colour, gathered into runs of glyphs of one
+// colour and one font, so that a whole text is drawn with one glyph run per colour rather than
+// one text call per character. Drawing the batch gives the same pixels as printing each
+// character at its place in its colour, one after the other.
+class CharacterBatch {
+public:
+    // Places a character with its top-left corner at (x, top).
+    void add(const ShapedCharacters& characters, ShapedCharacters::Id id, int x, int top,
+             engine::ColourValue colour);
+
+    std::size_t runCount() const { return runs_.size(); }
+    // The first run after `first` at which at least `glyphs` glyphs have been passed, or the end.
+    std::size_t runAfterGlyphs(std::size_t first, std::size_t glyphs) const;
+    // Draws runs [first, last) in the order they were added.
+    void draw(QPainter& painter, std::size_t first, std::size_t last) const;
+
+    // The runs as ready-made glyph runs with their colours.
+    std::vector<std::pair<QRgb, QGlyphRun>> glyphRuns() const;
+
+private:
+    // A run never grows beyond this, so a text in one colour can still be drawn in parts.
+    static constexpr qsizetype kMostGlyphsPerRun = 1024;
+
+    struct Run {
+        QRgb colour;
+        QRawFont font;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    static QGlyphRun ToGlyphRun(const Run& run);
+
+    std::vector<Run> runs_;
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPointF>
+#include <QRawFont>
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QPaintDevice;
+
+namespace platform {
+
+// The characters of one drawing font, each measured and shaped once: the width that printing the
+// character alone moves the print position by, and the glyphs that printing it draws, placed
+// relative to the print position's baseline. Looking a character up again costs a table read.
+class ShapedCharacters {
+public:
+    using Id = int;
+
+    struct Glyph {
+        int font;  // index into fonts(): the font itself or one that stands in for a character
+        quint32 index;
+        QPointF offset;  // from the character's origin on its baseline
+    };
+
+    // `device` gives the resolution the font is laid out at; it is not kept.
+    ShapedCharacters(const QFont& font, const QFontMetrics& metrics, QPaintDevice* device);
+
+    Id idOf(std::string_view character);
+    int width(Id id) const { return shapes_[static_cast<std::size_t>(id)].width; }
+    // Only the glyphs that leave a mark: a space has none.
+    std::span<const Glyph> glyphs(Id id) const {
+        const Shape& shape = shapes_[static_cast<std::size_t>(id)];
+        return {glyphs_.data() + shape.firstGlyph, shape.glyphCount};
+    }
+    const std::vector<QRawFont>& fonts() const { return fonts_; }
+    int ascent() const { return ascent_; }
+
+private:
+    struct Shape {
+        int width;
+        std::size_t firstGlyph;
+        std::size_t glyphCount;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    Id shape(std::string_view character);
+    int fontIndex(const QRawFont& font);
+
+    QFont font_;
+    QFontMetrics metrics_;
+    QPaintDevice* device_;
+    int ascent_;
+    std::vector<Shape> shapes_;
+    std::vector<Glyph> glyphs_;
+    std::vector<QRawFont> fonts_;
+    std::array<Id, 128> ascii_;
+    std::unordered_map<std::string, Id, TextHash, std::equal_to<>> others_;
+};
+
+}  // namespace platform

@@ -1,0 +1,214 @@
+#include "app_window.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "child_process.h"
+#include "process_spawn.h"
+#include "wait.h"
+#include "x11_session.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
+// Between the steps of a drag, so that the program sees each move as its own event.
+constexpr const char* kDragStepPause = "0.02";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) {
+        if (!line.empty()) result.push_back(line);
+    }
+    return result;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    std::string word;
+    while (stream >> word) result.push_back(word);
+    return result;
+}
+
+// The number after "label" in xwininfo's output, e.g. "  Width: 490".
+std::optional<int> fieldOf(const std::string& listing, const std::string& label) {
+    const auto at = listing.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    try {
+        return std::stoi(listing.substr(at + label.size()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool AppWindow::launch(const std::string& binary, std::string* error,
+                       std::chrono::milliseconds timeout) {
+    if (!programOnPath(binary)) {
+        *error = "the program " + binary + " is not there or not executable";
+        return false;
+    }
+    auto environment = session_.clientEnvironment();
+    environment.set("QT_QPA_PLATFORM", "xcb");
+    process_ = &session_.startClient({binary}, environment, "huevane.log");
+    if (!process_->started()) {
+        *error = process_->startError();
+        return false;
+    }
+    std::vector<std::string> found;
+    waitUntil(
+        [&] {
+            found = windowsWithCaption();
+            return !found.empty() || !process_->running();
+        },
+        timeout, kPollInterval);
+    if (found.empty()) {
+        *error = process_->running() ? "no window titled \"Huevane...\" appeared in time"
+                                     : "the program ended before showing its window";
+        *error += "; its output: " + process_->log();
+        return false;
+    }
+    id_ = found.front();
+    clientArea_ = geometry();
+    return true;
+}
+
+std::vector<std::string> AppWindow::windowsWithCaption() const {
+    const auto result = xdotool({"search", "--onlyvisible", "--name", kCaptionPattern});
+    return result.succeeded() ? lines(result.output) : std::vector<std::string>{};
+}
+
+std::optional<std::string> AppWindow::caption() const {
+    const auto result = xdotool({"getwindowname", id_});
+    if (!result.succeeded()) return std::nullopt;
+    auto name = result.output;
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+}
+
+QRect AppWindow::geometry() const {
+    const auto result = session_.run({"xwininfo", "-id", id_});
+    if (!result.succeeded()) return {};
+    const auto x = fieldOf(result.output, "Absolute upper-left X:");
+    const auto y = fieldOf(result.output, "Absolute upper-left Y:");
+    const auto width = fieldOf(result.output, "Width:");
+    const auto height = fieldOf(result.output, "Height:");
+    if (!x || !y || !width || !height) return {};
+    return {*x, *y, *width, *height};
+}
+
+std::optional<std::string> AppWindow::property(const std::string& name,
+                                               const std::string& format) const {
+    std::vector<std::string> argv{"xprop", "-id", id_, "-notype"};
+    if (!format.empty()) {
+        // One value after another, separated by commas: "=v0, v1, ...".
+        argv.insert(argv.end(), {"-f", name, format, "=$0+\\n"});
+    }
+    argv.push_back(name);
+    const auto result = session_.run(argv);
+    if (!result.succeeded() || result.output.find("not found") != std::string::npos) {
+        return std::nullopt;
+    }
+    return result.output;
+}
+
+bool AppWindow::running() const { return process_ != nullptr && process_->running(); }
+
+std::string AppWindow::log() const { return process_ != nullptr ? process_->log() : std::string(); }
+
+CommandResult AppWindow::xdotool(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    return session_.run(arguments);
+}
+
+std::vector<std::string> AppWindow::pointerAt(int x, int y) const {
+    return {"mousemove", "--window", id_, std::to_string(x), std::to_string(y)};
+}
+
+CommandResult AppWindow::moveTo(int x, int y) const { return xdotool(pointerAt(x, y)); }
+
+CommandResult AppWindow::clickAt(int x, int y, int button) const {
+    auto arguments = pointerAt(x, y);
+    arguments.insert(arguments.end(), {"click", std::to_string(button)});
+    return xdotool(arguments);
+}
+
+CommandResult AppWindow::pressAt(int x, int y, int button) const {
+    auto arguments = pointerAt(x, y);
+    arguments.insert(arguments.end(), {"mousedown", std::to_string(button)});
+    return xdotool(arguments);
+}
+
+CommandResult AppWindow::releaseAt(int x, int y, int button) const {
+    auto arguments = pointerAt(x, y);
+    arguments.insert(arguments.end(), {"mouseup", std::to_string(button)});
+    return xdotool(arguments);
+}
+
+CommandResult AppWindow::drag(QPoint from, QPoint to, int button, int steps) const {
+    auto arguments = pointerAt(from.x(), from.y());
+    arguments.insert(arguments.end(), {"mousedown", std::to_string(button)});
+    steps = std::max(steps, 1);
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint at = from + (to - from) * step / steps;
+        arguments.insert(arguments.end(), {"sleep", kDragStepPause});
+        const auto move = pointerAt(at.x(), at.y());
+        arguments.insert(arguments.end(), move.begin(), move.end());
+    }
+    arguments.insert(arguments.end(), {"sleep", kDragStepPause, "mouseup", std::to_string(button)});
+    return xdotool(arguments);
+}
+
+CommandResult AppWindow::focus() const { return xdotool({"windowfocus", "--sync", id_}); }
+
+CommandResult AppWindow::key(const std::string& keys) const {
+    if (auto focused = focus(); !focused.succeeded()) return focused;
+    auto arguments = words(keys);
+    arguments.insert(arguments.begin(), "key");
+    return xdotool(arguments);
+}
+
+CommandResult AppWindow::typeText(const std::string& utf8) const {
+    if (auto focused = focus(); !focused.succeeded()) return focused;
+    return xdotool({"type", "--delay", "20", "--", utf8});
+}
+
+CommandResult AppWindow::parkPointer() const {
+    const QSize screen = X11Session::kScreenSize;
+    return xdotool(
+        {"mousemove", std::to_string(screen.width() - 1), std::to_string(screen.height() - 1)});
+}
+
+QImage AppWindow::screenshot() const { return session_.screenshot(); }
+
+std::optional<Pixel> AppWindow::pixelAt(const QImage& screenshot, int x, int y) const {
+    const QPoint at = clientArea_.topLeft() + QPoint(x, y);
+    if (!screenshot.valid(at)) return std::nullopt;
+    return Pixel::fromRgb(screenshot.pixel(at));
+}
+
+QImage AppWindow::clientImage(const QImage& screenshot) const {
+    return screenshot.copy(clientArea_);
+}
+
+QImage AppWindow::settledScreenshot(std::chrono::milliseconds timeout) const {
+    QImage shot;
+    QImage previous;
+    waitUntil(
+        [&] {
+            shot = screenshot();
+            QImage client = clientImage(shot);
+            const bool same = !client.isNull() && client == previous;
+            previous = std::move(client);
+            return same;
+        },
+        timeout, kPollInterval);
+    return shot;
+}
+
+}  // namespace e2e

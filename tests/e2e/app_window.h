@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pixel.h"
+#include "run_command.h"
+
+namespace e2e {
+
+class ChildProcess;
+class X11Session;
+
+// The program under test running on a session, and its main window. Positions are in the
+// window's own client coordinates (0, 0 is the top-left pixel of its drawing area), the
+// coordinates of the control layout.
+class AppWindow {
+public:
+    static constexpr const char* kCaptionPattern = "^Huevane\\.\\.\\.$";
+
+    explicit AppWindow(X11Session& session) : session_(session) {}
+
+    // Starts the program (with QT_QPA_PLATFORM=xcb) and waits until its window titled
+    // "Huevane..." is mapped. On failure returns false with the reason in *error.
+    bool launch(const std::string& binary, std::string* error,
+                std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+    const std::string& id() const { return id_; }  // the X window id, in decimal
+    // The visible windows whose caption is exactly "Huevane...".
+    std::vector<std::string> windowsWithCaption() const;
+    std::optional<std::string> caption() const;
+    // The window's client area in screen coordinates, read now; an empty rectangle on failure.
+    QRect geometry() const;
+    // The value of one property of the window as xprop prints it, or nullopt.
+    std::optional<std::string> property(const std::string& name,
+                                        const std::string& format = {}) const;
+    bool running() const;
+    std::string log() const;
+
+    CommandResult moveTo(int x, int y) const;
+    CommandResult clickAt(int x, int y, int button = 1) const;
+    CommandResult pressAt(int x, int y, int button = 1) const;
+    CommandResult releaseAt(int x, int y, int button = 1) const;
+    // Presses at `from`, moves in `steps` steps to `to` and releases there.
+    CommandResult drag(QPoint from, QPoint to, int button = 1, int steps = 8) const;
+    // Gives the window the keyboard focus and sends keys in xdotool's syntax, e.g. "Escape",
+    // "ctrl+v", "Return".
+    CommandResult key(const std::string& keys) const;
+    // Types UTF-8 text into the focused control of the window.
+    CommandResult typeText(const std::string& utf8) const;
+    // Moves the pointer off the window, so that no control is shown hovered.
+    CommandResult parkPointer() const;
+
+    QImage screenshot() const;
+    // The pixel at a client position in a screenshot of the whole screen.
+    std::optional<Pixel> pixelAt(const QImage& screenshot, int x, int y) const;
+    // The window's client area cut out of a screenshot of the whole screen.
+    QImage clientImage(const QImage& screenshot) const;
+    // Screenshots until the window's client area looks the same twice in a row, so that the
+    // program has finished painting what it was asked to; the last one after `timeout`.
+    QImage settledScreenshot(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+private:
+    CommandResult xdotool(std::vector<std::string> arguments) const;
+    std::vector<std::string> pointerAt(int x, int y) const;
+    CommandResult focus() const;
+
+    X11Session& session_;
+    ChildProcess* process_ = nullptr;
+    std::string id_;
+    QRect clientArea_;  // where the window was found; it does not move
+};
+
+}  // namespace e2e

@@ -1,0 +1,69 @@
+// Picking a colour from the palette picture with the real pointer: X11 button and motion
+// events reaching the window, and the picked-colour swatch showing the result on screen.
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+
+#include "e2e_fixture.h"
+#include "pixel.h"
+#include "wait.h"
+
+namespace e2e {
+namespace {
+
+// The palette picture's pixel (column, row) lies at (17 + column, 17 + row) in the window.
+constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};  // pure green, 00FF00
+constexpr QPoint kPaletteViolet{17 + 26, 17 + 40};  // 4000FF
+constexpr QPoint kOutsideThePalette{300, 300};
+constexpr QPoint kPickedSwatch{60, 138};  // inside the picked-colour swatch
+const Pixel kGreen = Pixel::fromHex(0x00FF00);
+const Pixel kViolet = Pixel::fromHex(0x4000FF);
+
+class ColourPick : public HuevaneE2eTest {
+protected:
+    // Waits until the picked-colour swatch shows `colour`; false if it never does.
+    bool swatchShows(Pixel colour) {
+        return waitUntil(
+            [&] { return pixelAt(screenshot(), kPickedSwatch.x(), kPickedSwatch.y()) == colour; });
+    }
+};
+
+TEST_F(ColourPick, SwatchStartsWhite) { EXPECT_TRUE(swatchShows(Pixel::fromHex(0xFFFFFF))); }
+
+TEST_F(ColourPick, ClickOnThePaletteShowsItsColourInTheSwatch) {
+    clickAt(kPaletteGreen.x(), kPaletteGreen.y());
+    EXPECT_TRUE(swatchShows(kGreen));
+}
+
+TEST_F(ColourPick, RightButtonPicksLikeTheLeft) {
+    clickAt(kPaletteGreen.x(), kPaletteGreen.y(), 3);
+    EXPECT_TRUE(swatchShows(kGreen));
+}
+
+TEST_F(ColourPick, DragOverThePaletteEndsOnTheColourUnderTheRelease) {
+    drag(kPaletteGreen, kPaletteViolet);
+    EXPECT_TRUE(swatchShows(kViolet));
+}
+
+TEST_F(ColourPick, MovingWithNoButtonHeldPicksNothing) {
+    clickAt(kPaletteGreen.x(), kPaletteGreen.y());
+    ASSERT_TRUE(swatchShows(kGreen));
+    EXPECT_TRUE(window().moveTo(kPaletteViolet.x(), kPaletteViolet.y()).succeeded());
+    // The swatch is read after the program has painted whatever the move caused.
+    const QImage shot = settledScreenshot();
+    EXPECT_EQ(pixelAt(shot, kPickedSwatch.x(), kPickedSwatch.y()), kGreen);
+}
+
+TEST_F(ColourPick, DragThatLeavesThePaletteAndComesBackKeepsPicking) {
+    EXPECT_TRUE(window().pressAt(kPaletteGreen.x(), kPaletteGreen.y()).succeeded());
+    ASSERT_TRUE(swatchShows(kGreen));
+    EXPECT_TRUE(window().moveTo(kOutsideThePalette.x(), kOutsideThePalette.y()).succeeded());
+    EXPECT_TRUE(window().moveTo(kPaletteViolet.x(), kPaletteViolet.y()).succeeded());
+    EXPECT_TRUE(window().releaseAt(kPaletteViolet.x(), kPaletteViolet.y()).succeeded());
+    EXPECT_TRUE(swatchShows(kViolet));
+    EXPECT_TRUE(window().running());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,152 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tests/engine/colour_printing.h"
+#include "window/clipboard_export.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+using engine::ColourValue;
+using engine::MakeColour;
+using engine_test::ToRgb;
+
+const QString kText = QStringLiteral("text/plain");
+const QString kBitmap = QStringLiteral("application/x-qt-image");
+const QString kOther = QStringLiteral("image/x-wmf");
+
+// What the clipboard holds, in the order its formats were placed.
+struct Held {
+    QStringList formats;
+    std::string text;
+    QImage bitmap;
+    bool operator==(const Held&) const = default;
+};
+
+void PrintTo(const Held& held, std::ostream* os) {
+    *os << held.formats.join(',').toStdString() << " text \"" << held.text << "\" bitmap "
+        << held.bitmap.width() << "x" << held.bitmap.height();
+}
+
+class ClipboardExportTest : public WindowTest {
+protected:
+    Held held() const {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return {data ? data->formats() : QStringList(), qtServices.clipboard.text(),
+                qtServices.clipboard.bitmap().toQImage().convertToFormat(QImage::Format_RGB32)};
+    }
+    void put(std::optional<std::string> text, std::optional<QImage> bitmap, bool other) {
+        auto* data = new QMimeData;
+        if (text) data->setText(QString::fromStdString(*text));
+        if (bitmap) data->setImageData(*bitmap);
+        if (other) data->setData(kOther, QByteArray("metafile"));
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+    static QImage Filled(int width, int height, ColourValue colour) {
+        return platform::Bitmap::Filled(width, height, colour).toQImage();
+    }
+    void pick(ColourValue colour) {
+        window->Picture3.setBackColor(colour);
+        window->Label1.setCaption(engine::ToRawHex(colour));
+    }
+};
+
+TEST_F(ClipboardExportTest, EachExportReplacesItsFormatKeepsTheOtherAndDropsTheRest) {
+    const QImage earlierBitmap = Filled(3, 2, MakeColour(1, 2, 3));
+    const ColourValue picked = MakeColour(0x12, 0x34, 0x56);
+    struct Start {
+        const char* name;
+        std::optional<std::string> text;
+        std::optional<QImage> bitmap;
+        bool other;
+    };
+    const Start starts[] = {
+        {"an empty clipboard", std::nullopt, std::nullopt, false},
+        {"a text", "earlier text", std::nullopt, false},
+        {"a bitmap", std::nullopt, earlierBitmap, false},
+        {"a text, a bitmap and a metafile", "earlier text", earlierBitmap, true},
+    };
+    struct Export {
+        const char* name;
+        platform::CommandButton& button;
+        bool placesText;
+        std::function<std::string()> newText;
+        std::function<QImage()> newBitmap;
+    };
+    const Export exports[] = {
+        {"Hex to Clipboard", window->Command1, true, [] { return std::string("123456"); }, {}},
+        {"Text Image to Clipboard", window->Command17, false, {},
+         [&] { return window->Picture9.image().toQImage(); }},
+        {"7x7 to Clipboard", window->Command4, false, {}, [&] { return Filled(7, 7, picked); }},
+    };
+    window->Text1.setText("Hi");
+    window->Command6.press();
+    pick(picked);
+    for (const Export& e : exports) {
+        for (const Start& s : starts) {
+            SCOPED_TRACE(std::string(e.name) + " on " + s.name);
+            Held expected;
+            if (e.placesText) {
+                expected.formats = s.bitmap ? QStringList{kText, kBitmap} : QStringList{kText};
+                expected.text = e.newText();
+                if (s.bitmap) expected.bitmap = *s.bitmap;
+            } else {
+                expected.formats = {kBitmap, kText};
+                expected.text = s.text.value_or("");
+                expected.bitmap = e.newBitmap();
+            }
+            put(s.text, s.bitmap, s.other);
+            e.button.press();
+            EXPECT_EQ(held(), expected);
+            e.button.press();
+            EXPECT_EQ(held(), expected) << "pressed twice";
+        }
+    }
+}
+
+TEST_F(ClipboardExportTest, HexBeforeAnyPickPlacesTheEmptyTextAndKeepsTheBitmap) {
+    const QImage bitmap = Filled(2, 2, MakeColour(9, 8, 7));
+    put("old", bitmap, false);
+    window->Command1.press();
+    EXPECT_EQ(held(), (Held{{kText, kBitmap}, "", bitmap}));
+}
+
+// The HTML generator leaves its last sample as the picked colour while the hex display still
+// shows the last pick.
+TEST_F(ClipboardExportTest, HexCopiesTheColourShownAndTheSwatchThePickedColour) {
+    pick(MakeColour(0xAB, 0xCD, 0xEF));
+    const ColourValue lastSample = MakeColour(1, 2, 3);
+    window->Picture3.setBackColor(lastSample);
+    window->Command1.press();
+    EXPECT_EQ(qtServices.clipboard.text(), "ABCDEF");
+    window->Command4.press();
+    const platform::Bitmap swatch = qtServices.clipboard.bitmap();
+    ASSERT_EQ(swatch.width(), 7);
+    ASSERT_EQ(swatch.height(), 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) EXPECT_EQ(ToRgb(swatch.pixel(x, y).value()), ToRgb(lastSample));
+}
+
+TEST_F(ClipboardExportTest, TextImageIsCopiedAsItIsWithoutRenderingAgain) {
+    window->Text1.setText("Hi");
+    window->Command6.press();
+    const QImage rendered = window->Picture9.image().toQImage();
+    window->Text1.setText("changed since");
+    window->Command17.press();
+    EXPECT_TRUE(qtServices.clipboard.bitmap().toQImage() == rendered);
+}
+
+TEST_F(ClipboardExportTest, TextExportPlacesBitmapFirstWhenAskedTo) {
+    const QImage bitmap = Filled(2, 2, MakeColour(9, 8, 7));
+    put("old", bitmap, true);
+    window::TextExport(*window, "<font>", window::TextExportOrder::BitmapFirst);
+    EXPECT_EQ(held(), (Held{{kBitmap, kText}, "<font>", bitmap}));
+}
+
+}  // namespace
+}  // namespace window_test

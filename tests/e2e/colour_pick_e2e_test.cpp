@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include "e2e_fixture.h"
+#include "engine/blend.h"
 #include "pixel.h"
 #include "wait.h"
 
@@ -17,6 +18,12 @@ constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};  // pure green, 00FF00
 constexpr QPoint kPaletteViolet{17 + 26, 17 + 40};  // 4000FF
 constexpr QPoint kOutsideThePalette{300, 300};
 constexpr QPoint kPickedSwatch{60, 138};  // inside the picked-colour swatch
+constexpr QPoint kStartButton{60, 266};   // "<<"
+constexpr QPoint kEndButton{180, 266};    // ">>"
+constexpr QPoint kStartSwatch{28, 266};
+constexpr QPoint kEndSwatch{212, 266};
+constexpr QPoint kBlendBar{17, 233};      // top-left pixel of the bar's drawing area
+constexpr int kBlendBarPixels = 207;
 const Pixel kGreen = Pixel::fromHex(0x00FF00);
 const Pixel kViolet = Pixel::fromHex(0x4000FF);
 
@@ -63,6 +70,31 @@ TEST_F(ColourPick, DragThatLeavesThePaletteAndComesBackKeepsPicking) {
     EXPECT_TRUE(window().releaseAt(kPaletteViolet.x(), kPaletteViolet.y()).succeeded());
     EXPECT_TRUE(swatchShows(kViolet));
     EXPECT_TRUE(window().running());
+}
+
+// The bar's 256 columns share 207 screen pixels: pixel p shows the column a pick there reads.
+TEST_F(ColourPick, BlendBarOnScreenRunsBetweenTheStartAndEndColours) {
+    clickAt(kPaletteGreen.x(), kPaletteGreen.y());
+    ASSERT_TRUE(swatchShows(kGreen));
+    clickAt(kStartButton.x(), kStartButton.y());
+    clickAt(kPaletteViolet.x(), kPaletteViolet.y());
+    ASSERT_TRUE(swatchShows(kViolet));
+    clickAt(kEndButton.x(), kEndButton.y());
+    ASSERT_TRUE(waitUntil([&] {
+        return pixelAt(screenshot(), kEndSwatch.x(), kEndSwatch.y()) == kViolet;
+    }));
+
+    const QImage shot = settledScreenshot();
+    EXPECT_EQ(pixelAt(shot, kStartSwatch.x(), kStartSwatch.y()), kGreen);
+    const engine::BlendSteps steps = engine::MakeBlendSteps(0x00FF00, 0xFF0040);  // as 0x00BBGGRR
+    for (int p : {0, 1, 50, 103, 160, 206}) {
+        const int column = static_cast<int>(p * 255.0 / kBlendBarPixels);
+        const engine::Channels c = engine::SplitChannels(engine::BlendColumnColour(steps, column));
+        EXPECT_EQ(pixelAt(shot, kBlendBar.x() + p, kBlendBar.y() + 7),
+                  Pixel::fromHex(static_cast<unsigned>(c.red << 16 | c.green << 8 | c.blue)))
+            << "pixel " << p << ", column " << column;
+    }
+    EXPECT_EQ(pixelAt(shot, kBlendBar.x(), kBlendBar.y() + 7), kGreen);
 }
 
 }  // namespace

@@ -32,14 +32,4 @@ ColourValue BlendColumnColour(ColourValue start, ColourValue end, int column) {
     return BlendColumnColour(MakeBlendSteps(start, end), column);
 }
 
-int TextSampleColumn(long long n, long long i) {
-    const double step = 254.0 / static_cast<double>(n);
-    return static_cast<int>(std::floor(step * static_cast<double>(i)));
-}
-
-int ImageSampleColumn(long long m, long long j) {
-    const double step = 255.0 / static_cast<double>(m);
-    return static_cast<int>(std::floor(static_cast<double>(j) * step));
-}
-
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/colour.h"
 
 namespace engine {
@@ -18,9 +20,18 @@ BlendSteps MakeBlendSteps(ColourValue start, ColourValue end);
 ColourValue BlendColumnColour(const BlendSteps& steps, int column);
 ColourValue BlendColumnColour(ColourValue start, ColourValue end, int column);
 
+// The sampling rules are inline: the generators take one sample per character or pixel, and
+// inlined the step is worked out once per run of samples.
+
 // Rule for text: n characters, step 254 / n, character i (1 to n) takes Int(step * i).
-int TextSampleColumn(long long n, long long i);
+inline int TextSampleColumn(long long n, long long i) {
+    const double step = 254.0 / static_cast<double>(n);
+    return static_cast<int>(std::floor(step * static_cast<double>(i)));
+}
 // Rule for images: m positions, step 255 / m, position j (0 to m - 1) takes Int(j * step).
-int ImageSampleColumn(long long m, long long j);
+inline int ImageSampleColumn(long long m, long long j) {
+    const double step = 255.0 / static_cast<double>(m);
+    return static_cast<int>(std::floor(static_cast<double>(j) * step));
+}
 
 }  // namespace engine

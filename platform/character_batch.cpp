@@ -1,53 +1,83 @@
 #include "platform/character_batch.h"
 
 #include <QColor>
+#include <QList>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/colour_conversion.h"
 
 namespace platform {
+
+void CharacterBatch::reserve(std::size_t glyphs) {
+    indexes_.reserve(glyphs);
+    positions_.reserve(glyphs);
+}
+
+int CharacterBatch::fontOf(const ShapedCharacters& characters, int font) {
+    if (source_ != characters.serial()) {
+        source_ = characters.serial();
+        sourceFonts_.clear();
+    }
+    if (static_cast<std::size_t>(font) >= sourceFonts_.size())
+        sourceFonts_.resize(characters.fonts().size(), -1);
+    int& mine = sourceFonts_[static_cast<std::size_t>(font)];
+    if (mine < 0) {
+        const QRawFont& raw = characters.fonts()[static_cast<std::size_t>(font)];
+        const auto found = std::find(fonts_.begin(), fonts_.end(), raw);
+        mine = static_cast<int>(found - fonts_.begin());
+        if (found == fonts_.end()) fonts_.push_back(raw);
+    }
+    return mine;
+}
 
 void CharacterBatch::add(const ShapedCharacters& characters, ShapedCharacters::Id id, int x,
                          int top, engine::ColourValue colour) {
     const QRgb rgb = ToQRgb(colour);
     const QPointF origin(x, top + characters.ascent());
     for (const ShapedCharacters::Glyph& glyph : characters.glyphs(id)) {
-        const QRawFont& font = characters.fonts()[static_cast<std::size_t>(glyph.font)];
-        const bool sameRun = !runs_.empty() && runs_.back().colour == rgb &&
-                             runs_.back().indexes.size() < kMostGlyphsPerRun &&
-                             runs_.back().font == font;
-        if (!sameRun) runs_.push_back({rgb, font, {}, {}});
-        runs_.back().indexes.push_back(glyph.index);
-        runs_.back().positions.push_back(origin + glyph.offset);
+        const int font = fontOf(characters, glyph.font);
+        if (runs_.empty() || runs_.back().colour != rgb || runs_.back().font != font ||
+            runs_.back().count == kMostGlyphsPerRun)
+            runs_.push_back({rgb, font, indexes_.size(), 0});
+        indexes_.push_back(glyph.index);
+        positions_.push_back(origin + glyph.offset);
+        ++runs_.back().count;
     }
 }
 
 std::size_t CharacterBatch::runAfterGlyphs(std::size_t first, std::size_t glyphs) const {
     std::size_t passed = 0;
     std::size_t run = first;
-    while (run < runs_.size() && passed < glyphs) passed += runs_[run++].indexes.size();
+    while (run < runs_.size() && passed < glyphs) passed += runs_[run++].count;
     return run;
 }
 
-QGlyphRun CharacterBatch::ToGlyphRun(const Run& run) {
-    QGlyphRun glyphs;
-    glyphs.setRawFont(run.font);
-    glyphs.setGlyphIndexes(run.indexes);
-    glyphs.setPositions(run.positions);
-    return glyphs;
-}
-
 void CharacterBatch::draw(QPainter& painter, std::size_t first, std::size_t last) const {
+    QGlyphRun glyphs;
     for (std::size_t r = first; r < last && r < runs_.size(); ++r) {
-        painter.setPen(QColor::fromRgb(runs_[r].colour));
-        painter.drawGlyphRun(QPointF(0, 0), ToGlyphRun(runs_[r]));
+        const Run& run = runs_[r];
+        glyphs.setRawFont(fonts_[static_cast<std::size_t>(run.font)]);
+        // The glyph run reads the batch's own arrays, which outlive this call.
+        glyphs.setRawData(indexes_.data() + run.first, positions_.data() + run.first,
+                          static_cast<int>(run.count));
+        painter.setPen(QColor::fromRgb(run.colour));
+        painter.drawGlyphRun(QPointF(0, 0), glyphs);
     }
 }
 
 std::vector<std::pair<QRgb, QGlyphRun>> CharacterBatch::glyphRuns() const {
     std::vector<std::pair<QRgb, QGlyphRun>> runs;
     runs.reserve(runs_.size());
-    for (const Run& run : runs_) runs.emplace_back(run.colour, ToGlyphRun(run));
+    for (const Run& run : runs_) {
+        QGlyphRun glyphs;
+        glyphs.setRawFont(fonts_[static_cast<std::size_t>(run.font)]);
+        const auto from = static_cast<std::ptrdiff_t>(run.first);
+        const auto to = static_cast<std::ptrdiff_t>(run.first + run.count);
+        glyphs.setGlyphIndexes(QList<quint32>(indexes_.begin() + from, indexes_.begin() + to));
+        glyphs.setPositions(QList<QPointF>(positions_.begin() + from, positions_.begin() + to));
+        runs.emplace_back(run.colour, std::move(glyphs));
+    }
     return runs;
 }
 

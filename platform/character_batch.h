@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGlyphRun>
-#include <QList>
 #include <QPointF>
 #include <QRawFont>
 #include <QRgb>
@@ -21,6 +20,7 @@ namespace platform {
 // character at its place in its colour, one after the other.
 class CharacterBatch {
 public:
+    void reserve(std::size_t glyphs);
     // Places a character with its top-left corner at (x, top).
     void add(const ShapedCharacters& characters, ShapedCharacters::Id id, int x, int top,
              engine::ColourValue colour);
@@ -31,22 +31,28 @@ public:
     // Draws runs [first, last) in the order they were added.
     void draw(QPainter& painter, std::size_t first, std::size_t last) const;
 
-    // The runs as ready-made glyph runs with their colours.
+    // The runs as glyph runs with their colours, each holding a copy of its glyphs.
     std::vector<std::pair<QRgb, QGlyphRun>> glyphRuns() const;
 
 private:
     // A run never grows beyond this, so a text in one colour can still be drawn in parts.
-    static constexpr qsizetype kMostGlyphsPerRun = 1024;
+    static constexpr std::size_t kMostGlyphsPerRun = 1024;
 
     struct Run {
         QRgb colour;
-        QRawFont font;
-        QList<quint32> indexes;
-        QList<QPointF> positions;
+        int font;  // into fonts_
+        std::size_t first;
+        std::size_t count;
     };
-    static QGlyphRun ToGlyphRun(const Run& run);
+    int fontOf(const ShapedCharacters& characters, int font);
 
+    std::vector<quint32> indexes_;
+    std::vector<QPointF> positions_;
     std::vector<Run> runs_;
+    std::vector<QRawFont> fonts_;
+    // The fonts of the characters added last, as indexes into fonts_.
+    unsigned long long source_ = 0;
+    std::vector<int> sourceFonts_;
 };
 
 }  // namespace platform

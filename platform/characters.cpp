@@ -23,19 +23,17 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitCharacterViews(std::string& utf8) {
-    std::vector<std::string_view> characters;
-    const std::string_view all(utf8);
-    if (IsAscii(all)) {
-        // Every ASCII character stands alone once carriage return and line feed are two.
-        characters.reserve(all.size());
-        for (std::size_t i = 0; i < all.size(); ++i) characters.push_back(all.substr(i, 1));
-        return characters;
+TextCharacters::TextCharacters(std::string& utf8) {
+    // Every ASCII character stands alone once carriage return and line feed are two.
+    if (IsAscii(utf8)) {
+        text_ = utf8;
+        return;
     }
+    ascii_ = false;
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     std::string valid = text.toStdString();
     if (valid != utf8) utf8 = std::move(valid);
-    const std::string_view bytes(utf8);
+    text_ = utf8;
 
     // Walks the UTF-16 boundaries and the UTF-8 bytes side by side, one code point at a time.
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
@@ -43,30 +41,27 @@ std::vector<std::string_view> SplitCharacterViews(std::string& utf8) {
     qsizetype unit = 0;
     std::size_t start = 0;
     std::size_t byte = 0;
-    while (byte < bytes.size()) {
-        const std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[byte]));
-        byte = std::min(byte + length, bytes.size());
+    while (byte < text_.size()) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(text_[byte]));
+        byte = std::min(byte + length, text_.size());
         unit += length == 4 ? 2 : 1;
         if (unit < boundary && boundary >= 0) continue;
-        const std::string_view character = bytes.substr(start, byte - start);
-        if (character == "\r\n") {
-            // A carriage return before a line feed is a character of its own.
-            characters.push_back(character.substr(0, 1));
-            characters.push_back(character.substr(1, 1));
-        } else {
-            characters.push_back(character);
-        }
+        starts_.push_back(start);
+        // A carriage return before a line feed is a character of its own.
+        if (text_.substr(start, byte - start) == "\r\n") starts_.push_back(start + 1);
         start = byte;
         boundary = finder.toNextBoundary();
     }
-    return characters;
+    starts_.push_back(text_.size());
 }
 
 std::vector<std::string> SplitCharacters(std::string_view utf8) {
     std::string text(utf8);
-    std::vector<std::string> characters;
-    for (std::string_view character : SplitCharacterViews(text)) characters.emplace_back(character);
-    return characters;
+    const TextCharacters characters(text);
+    std::vector<std::string> split;
+    split.reserve(characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i) split.emplace_back(characters[i]);
+    return split;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,24 @@ namespace platform {
 // letter, an emoji) is one entry, except that carriage return and line feed are always two.
 std::vector<std::string> SplitCharacters(std::string_view utf8);
 
-// The same characters as views into the text, without a copy of each. A text that is not valid
-// UTF-8 is first made valid in place, each bad sequence becoming U+FFFD as wherever the program
-// reads text, so the views always point into `utf8` as it is afterwards.
-std::vector<std::string_view> SplitCharacterViews(std::string& utf8);
+// The same characters as views into the text, without a copy of each: an ASCII text needs no
+// table at all, any other one an offset per character. A text that is not valid UTF-8 is first
+// made valid in place, each bad sequence becoming U+FFFD as wherever the program reads text, so
+// the views point into `utf8` as it is afterwards; it must outlive them.
+class TextCharacters {
+public:
+    explicit TextCharacters(std::string& utf8);
+
+    std::size_t size() const { return ascii_ ? text_.size() : starts_.size() - 1; }
+    std::string_view operator[](std::size_t i) const {
+        if (ascii_) return text_.substr(i, 1);
+        return text_.substr(starts_[i], starts_[i + 1] - starts_[i]);
+    }
+
+private:
+    std::string_view text_;
+    bool ascii_ = true;
+    std::vector<std::size_t> starts_;  // and the end of the text last
+};
 
 }  // namespace platform

@@ -6,18 +6,18 @@
 
 namespace platform {
 
+namespace {
+unsigned long long lastSerial = 0;  // only ever touched on the user-interface thread
+}  // namespace
+
 ShapedCharacters::ShapedCharacters(const QFont& font, const QFontMetrics& metrics,
                                    QPaintDevice* device)
-    : font_(font), metrics_(metrics), device_(device), ascent_(metrics.ascent()) {
+    : serial_(++lastSerial),
+      font_(font), metrics_(metrics), device_(device), ascent_(metrics.ascent()) {
     ascii_.fill(-1);
 }
 
-ShapedCharacters::Id ShapedCharacters::idOf(std::string_view character) {
-    if (character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x80) {
-        Id& id = ascii_[static_cast<unsigned char>(character[0])];
-        if (id < 0) id = shape(character);
-        return id;
-    }
+ShapedCharacters::Id ShapedCharacters::idOfOther(std::string_view character) {
     if (const auto found = others_.find(character); found != others_.end()) return found->second;
     const Id id = shape(character);
     others_.emplace(std::string(character), id);

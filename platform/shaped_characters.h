@@ -31,7 +31,14 @@ public:
     // `device` gives the resolution the font is laid out at; it is not kept.
     ShapedCharacters(const QFont& font, const QFontMetrics& metrics, QPaintDevice* device);
 
-    Id idOf(std::string_view character);
+    Id idOf(std::string_view character) {
+        if (character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x80) {
+            Id& id = ascii_[static_cast<unsigned char>(character[0])];
+            if (id < 0) id = shape(character);
+            return id;
+        }
+        return idOfOther(character);
+    }
     int width(Id id) const { return shapes_[static_cast<std::size_t>(id)].width; }
     // Only the glyphs that leave a mark: a space has none.
     std::span<const Glyph> glyphs(Id id) const {
@@ -39,6 +46,8 @@ public:
         return {glyphs_.data() + shape.firstGlyph, shape.glyphCount};
     }
     const std::vector<QRawFont>& fonts() const { return fonts_; }
+    // Tells one set of shaped characters from every other made in this run of the program.
+    unsigned long long serial() const { return serial_; }
     int ascent() const { return ascent_; }
 
 private:
@@ -54,9 +63,11 @@ private:
         }
     };
 
+    Id idOfOther(std::string_view character);
     Id shape(std::string_view character);
     int fontIndex(const QRawFont& font);
 
+    unsigned long long serial_;
     QFont font_;
     QFontMetrics metrics_;
     QPaintDevice* device_;

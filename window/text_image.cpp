@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@ namespace {
 // maximum; the lines of a text that would reach further are not drawn.
 constexpr int kLargestScrollMaximum = 32767;
 // While drawing, pending events run after about this many glyphs: a few milliseconds of work.
-constexpr std::size_t kGlyphsBetweenEvents = 4096;
+constexpr std::size_t kGlyphsBetweenEvents = 16384;
+// Room for the glyphs of a text of up to this many characters is made at once.
+constexpr std::size_t kGlyphsReservedAtOnce = 1 << 18;
 // A render asked for while one runs starts it over with what is asked for then. After this many
 // restarts in a row the render finishes, so that a stream of requests cannot keep it from ending.
 constexpr int kMostRestarts = 8;
@@ -158,7 +161,7 @@ void hexcol_2::renderTextImage() {
     if (!renderGoesOn()) return;
 
     std::string source = SourceText(Text1);  // a copy: nothing done meanwhile can change it
-    const std::vector<std::string_view> characters = platform::SplitCharacterViews(source);
+    const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
     if (n == 0) return;
 
@@ -166,15 +169,19 @@ void hexcol_2::renderTextImage() {
     TextImageLayout layout(Picture9.scaleWidthPixels(), Picture9.textHeight(),
                            frameHeight + kLargestScrollMaximum);
     platform::CharacterBatch batch;
+    batch.reserve(std::min<std::size_t>(n, kGlyphsReservedAtOnce));
     {
+        // The bar does not change while the characters are laid out: each column is read once.
+        std::array<std::optional<ColourValue>, engine::kBlendColumns> bar;
+        for (int column = 0; column < engine::kBlendColumns; ++column)
+            bar[static_cast<std::size_t>(column)] = Picture12.point(column, kSamplingRow);
         platform::ShapedCharacters& shapes = Picture9.shapedCharacters();
         std::optional<ColourValue> previous;
         for (std::size_t i = 1; i <= n && !layout.full(); ++i) {
-            const ColourValue colour =
-                Picture12.point(engine::TextSampleColumn(static_cast<long long>(n),
-                                                         static_cast<long long>(i)),
-                                kSamplingRow)
-                    .value_or(previous.value_or(Picture9.foreColor()));
+            const int column = engine::TextSampleColumn(static_cast<long long>(n),
+                                                        static_cast<long long>(i));
+            const ColourValue colour = bar[static_cast<std::size_t>(column)].value_or(
+                previous.value_or(Picture9.foreColor()));
             if (previous != colour) Picture9.setForeColor(colour);
             const std::string_view c = characters[i - 1];
             if (c == "\n") {

@@ -21,7 +21,16 @@ public:
     // The cell of the next character, `characterWidth` wide, after which the position moves on by
     // that width. A character wider than the whole line stays on a line of its own rather than
     // leaving an empty line above it.
-    std::optional<Cell> place(int characterWidth);
+    std::optional<Cell> place(int characterWidth) {
+        if (full_) return std::nullopt;
+        if (x_ > 0 && x_ + characterWidth > width_) {  // ending exactly at the edge still fits
+            endLine();
+            if (full_) return std::nullopt;
+        }
+        const Cell cell{x_, y_};
+        x_ += characterWidth;
+        return cell;
+    }
     // Ends the line: x at 0 and y one line lower.
     void endLine();
 

@@ -11,7 +11,7 @@
 namespace window_test {
 namespace {
 
-TEST(SplitCharacterViews, MatchesTheCharactersAndPointsIntoTheText) {
+TEST(TextCharacters, MatchesTheCharactersAndPointsIntoTheText) {
     struct Case {
         const char* name;
         std::string text;
@@ -26,12 +26,15 @@ TEST(SplitCharacterViews, MatchesTheCharactersAndPointsIntoTheText) {
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        const std::vector<std::string_view> views = platform::SplitCharacterViews(text);
-        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.expected) << c.name;
-        for (std::string_view view : views) {
+        const platform::TextCharacters characters(text);
+        std::vector<std::string> split;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const std::string_view view = characters[i];
+            split.emplace_back(view);
             EXPECT_GE(view.data(), text.data()) << c.name;
             EXPECT_LE(view.data() + view.size(), text.data() + text.size()) << c.name;
         }
+        EXPECT_EQ(split, c.expected) << c.name;
         EXPECT_EQ(platform::SplitCharacters(c.text), c.expected) << c.name;
     }
 }

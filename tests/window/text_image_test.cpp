@@ -445,7 +445,7 @@ protected:
     }
     std::string text = [] {
         std::string t;
-        for (int i = 0; t.size() < 12000; ++i) t += "Huevane " + std::to_string(i) + " ";
+        for (int i = 0; t.size() < 40000; ++i) t += "Huevane " + std::to_string(i) + " ";
         return t;
     }();
 };

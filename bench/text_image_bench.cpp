@@ -70,6 +70,14 @@ void BM_Render(benchmark::State& state) {
     state.counters["height"] = w.Picture9.height();
 }
 
+// Every render in a font just chosen: Bold switches over before each one, and presses the render.
+void BM_RenderInANewFont(benchmark::State& state) {
+    window::hexcol_2& w = shared->form;
+    Prepare(w, state);
+    for (auto _ : state) w.Command20.press();
+    if (w.Command20.caption() == "BOLD") w.Command20.press();
+}
+
 // The glyph runs of the text as the render places and colours them, made outside the timing.
 std::vector<std::pair<QRgb, QGlyphRun>> ReadyGlyphRuns(window::hexcol_2& w) {
     std::string text = w.Text1.text();
@@ -121,6 +129,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Render)->Apply(Sizes);
 BENCHMARK(BM_Floor)->Apply(Sizes);
+BENCHMARK(BM_RenderInANewFont)->Apply(Sizes);
 
 }  // namespace
 

@@ -3,28 +3,12 @@
 // the repaints the handlers schedule never run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include "platform/qt_services.h"
-#include "window/hexcol_2.h"
+#include "bench_window.h"
 
 namespace {
 
-struct Window {
-    platform::QtServices services;
-    window::hexcol_2 form{services.services()};
-    Window() {
-        form.show();
-        QApplication::processEvents();
-    }
-};
-
-Window* shared = nullptr;  // lives in main, inside the application's lifetime
-
-Window& Shared() { return *shared; }
-
 void BM_PaletteDragMove(benchmark::State& state) {
-    window::hexcol_2& w = Shared().form;
+    window::hexcol_2& w = bench::TheWindow();
     w.Picture1_MouseDown(1, 0, 0, 0);
     int x = 0;
     for (auto _ : state) {
@@ -37,13 +21,13 @@ void BM_PaletteDragMove(benchmark::State& state) {
 BENCHMARK(BM_PaletteDragMove);
 
 void BM_TintStripRebuild(benchmark::State& state) {
-    window::hexcol_2& w = Shared().form;
+    window::hexcol_2& w = bench::TheWindow();
     for (auto _ : state) w.Command2.press();
 }
 BENCHMARK(BM_TintStripRebuild);
 
 void BM_Blend(benchmark::State& state) {
-    window::hexcol_2& w = Shared().form;
+    window::hexcol_2& w = bench::TheWindow();
     w.Picture10.setBackColor(0x102030);
     w.Picture11.setBackColor(0xF0E0D0);
     for (auto _ : state) w.Command15.press();
@@ -52,13 +36,4 @@ BENCHMARK(BM_Blend);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Window window;
-    shared = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

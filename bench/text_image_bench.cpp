@@ -16,26 +16,19 @@
 #include "engine/blend.h"
 #include "platform/characters.h"
 #include "platform/colour_conversion.h"
-#include "platform/qt_services.h"
-#include "window/hexcol_2.h"
+#include "bench_window.h"
 #include "window/layout.h"
 #include "window/text_image_layout.h"
 
 namespace {
 
-struct Window {
-    platform::QtServices services;
-    window::hexcol_2 form{services.services()};
-    Window() {
-        form.show();
-        QApplication::processEvents();
-        form.Picture10.setBackColor(0x0000FF);  // red to blue
-        form.Picture11.setBackColor(0xFF0000);
-        form.Command15.press();
-    }
-};
+// Red to blue.
+void BlendRedToBlue(window::hexcol_2& form) {
+    form.Picture10.setBackColor(0x0000FF);
+    form.Picture11.setBackColor(0xFF0000);
+    form.Command15.press();
+}
 
-Window* shared = nullptr;  // lives in main, inside the application's lifetime
 
 // Words and line ends, cut to exactly `characters` characters, ending on a letter.
 std::string SampleText(std::size_t characters) {
@@ -64,7 +57,7 @@ void Prepare(window::hexcol_2& w, benchmark::State& state) {
 }
 
 void BM_Render(benchmark::State& state) {
-    window::hexcol_2& w = shared->form;
+    window::hexcol_2& w = bench::TheWindow();
     Prepare(w, state);
     for (auto _ : state) w.Command6.press();
     state.counters["height"] = w.Picture9.height();
@@ -72,7 +65,7 @@ void BM_Render(benchmark::State& state) {
 
 // Every render in a font just chosen: Bold switches over before each one, and presses the render.
 void BM_RenderInANewFont(benchmark::State& state) {
-    window::hexcol_2& w = shared->form;
+    window::hexcol_2& w = bench::TheWindow();
     Prepare(w, state);
     for (auto _ : state) w.Command20.press();
     if (w.Command20.caption() == "BOLD") w.Command20.press();
@@ -103,7 +96,7 @@ std::vector<std::pair<QRgb, QGlyphRun>> ReadyGlyphRuns(window::hexcol_2& w) {
 }
 
 void BM_Floor(benchmark::State& state) {
-    window::hexcol_2& w = shared->form;
+    window::hexcol_2& w = bench::TheWindow();
     Prepare(w, state);
     const std::vector<std::pair<QRgb, QGlyphRun>> runs = ReadyGlyphRuns(w);
     QImage image = w.Picture9.image().toQImage().copy();
@@ -133,13 +126,4 @@ BENCHMARK(BM_RenderInANewFont)->Apply(Sizes);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Window window;
-    shared = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, BlendRedToBlue); }

@@ -157,6 +157,8 @@ private:
     void renderTextImage();
     bool renderGoesOn();
     void applyImageFont(const std::string& face, double points);
+    void switchToggle(int& number, platform::CommandButton& button, const char* onCaption,
+                      const char* offCaption, bool platform::FontSpec::*style);
 
     // The two toggle numbers: 0 at start, on at -1, off at 0 or 1.
     int italicToggle_ = 0;

@@ -71,28 +71,26 @@ void hexcol_2::Combo2_Click() {
     Command6.press();
 }
 
-void hexcol_2::Command19_Click() {
-    const bool on = Toggle(italicToggle_);
-    platform::FontSpec button = Command19.font();
-    button.italic = on;
-    Command19.setFont(button);
-    Command19.setCaption(on ? "ITALIC" : "Italic");
+// The button's caption and its own font show the state; the text image's font follows it.
+void hexcol_2::switchToggle(int& number, platform::CommandButton& button, const char* onCaption,
+                            const char* offCaption, bool platform::FontSpec::*style) {
+    const bool on = Toggle(number);
+    platform::FontSpec buttonFont = button.font();
+    buttonFont.*style = on;
+    button.setFont(buttonFont);
+    button.setCaption(on ? onCaption : offCaption);
     platform::FontSpec image = Picture9.drawingFont();
-    image.italic = on;
+    image.*style = on;
     Picture9.setDrawingFont(image);
     Command6.press();
 }
 
+void hexcol_2::Command19_Click() {
+    switchToggle(italicToggle_, Command19, "ITALIC", "Italic", &platform::FontSpec::italic);
+}
+
 void hexcol_2::Command20_Click() {
-    const bool on = Toggle(boldToggle_);
-    platform::FontSpec button = Command20.font();
-    button.bold = on;
-    Command20.setFont(button);
-    Command20.setCaption(on ? "BOLD" : "Bold");
-    platform::FontSpec image = Picture9.drawingFont();
-    image.bold = on;
-    Picture9.setDrawingFont(image);
-    Command6.press();
+    switchToggle(boldToggle_, Command20, "BOLD", "Bold", &platform::FontSpec::bold);
 }
 
 void hexcol_2::Command10_Click() {

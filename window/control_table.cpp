@@ -34,6 +34,15 @@ void Swatch(platform::PictureBox& picture, int x, int y, int w, int h, ColourVal
     picture.setBackColor(colour);
 }
 
+// An option button or check box of the size panel.
+template <typename Toggle>
+void PanelToggle(Toggle& toggle, const char* caption, int x, int y, int w, int h) {
+    toggle.setCaption(caption);
+    toggle.setFont(kRegularControlFont);
+    toggle.setBackColor(kLightGrey);
+    Place(toggle, x, y, w, h);
+}
+
 void HiddenLabel(platform::Label& label, const char* caption, int y, bool hidden) {
     label.setCaption(caption);
     Place(label, kOutsideLeft, y, 97, 15);
@@ -139,21 +148,12 @@ void hexcol_2::buildControls() {
     Swatch(Picture13, 8, 280, 233, 113, kLightGrey);
     Text3.setFont(kRegularControlFont);
     Place(Text3, 8, 8, 57, 19);
-    Option1.setCaption("Horizontal");
-    Option1.setFont(kRegularControlFont);
-    Option1.setBackColor(kLightGrey);
-    Place(Option1, 72, 11, 73, 13);
+    PanelToggle(Option1, "Horizontal", 72, 11, 73, 13);
     Option1.setSelected(true);
-    Check1.setCaption("Mirror");
-    Check1.setFont(kRegularControlFont);
-    Check1.setBackColor(kLightGrey);
-    Place(Check1, 160, 24, 57, 13);
+    PanelToggle(Check1, "Mirror", 160, 24, 57, 13);
     Text2.setFont(kRegularControlFont);
     Place(Text2, 8, 32, 57, 19);
-    Option2.setCaption("Vertical");
-    Option2.setFont(kRegularControlFont);
-    Option2.setBackColor(kLightGrey);
-    Place(Option2, 72, 35, 81, 13);
+    PanelToggle(Option2, "Vertical", 72, 35, 81, 13);
     Button(Command21, "Shaded Image to Clipboard", 8, 56, 209, 20, kRegularControlFont);
     Button(Command22, "Cancel", 8, 80, 209, 20, kRegularControlFont);
     Command22.setCancel(true);

@@ -12,6 +12,15 @@ Bitmap Bitmap::Filled(int width, int height, ColourValue colour) {
     return Bitmap(std::move(image));
 }
 
+Bitmap Bitmap::FromPixels(int width, int height, const std::vector<ColourValue>& pixels) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) row[x] = ToQRgb(pixels.at(static_cast<std::size_t>(y) * width + x));
+    }
+    return Bitmap(std::move(image));
+}
+
 std::optional<ColourValue> Bitmap::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return std::nullopt;
     return FromQRgb(image_.pixel(x, y));

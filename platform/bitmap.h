@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <optional>
+#include <vector>
 
 #include "engine/colour.h"
 
@@ -15,6 +16,8 @@ public:
     Bitmap() = default;
     explicit Bitmap(QImage image);
     static Bitmap Filled(int width, int height, ColourValue colour);
+    // A picture from its pixels, row by row.
+    static Bitmap FromPixels(int width, int height, const std::vector<ColourValue>& pixels);
 
     bool isEmpty() const { return image_.isNull(); }
     int width() const { return image_.width(); }

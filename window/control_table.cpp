@@ -1,7 +1,4 @@
-#include <QPixmap>
-
 #include "engine/palette.h"
-#include "platform/colour_conversion.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
 
@@ -10,12 +7,8 @@ namespace window {
 namespace {
 
 platform::Bitmap PaletteBitmap() {
-    const std::vector<ColourValue> pixels = engine::PalettePicture();
-    QImage image(engine::kPaletteWidth, engine::kPaletteHeight, QImage::Format_RGB32);
-    for (int y = 0; y < engine::kPaletteHeight; ++y)
-        for (int x = 0; x < engine::kPaletteWidth; ++x)
-            image.setPixel(x, y, platform::ToQRgb(pixels[y * engine::kPaletteWidth + x]));
-    return platform::Bitmap(std::move(image));
+    return platform::Bitmap::FromPixels(engine::kPaletteWidth, engine::kPaletteHeight,
+                                        engine::PalettePicture());
 }
 
 void Place(platform::Control& control, int x, int y, int w, int h) {

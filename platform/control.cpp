@@ -4,7 +4,9 @@ namespace platform {
 
 Control::Control(QWidget* widget) : widget_(widget) {}
 
-Control::~Control() { delete widget_.data(); }
+Control::~Control() { destroyWidget(); }
+
+void Control::destroyWidget() { delete widget_.data(); }
 
 void Control::setVisible(bool visible) { widget_->setVisible(visible); }
 

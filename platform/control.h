@@ -47,6 +47,9 @@ public:
 protected:
     explicit Control(QWidget* widget);
     virtual void applyFont(const QFont& font);
+    // For controls whose widgets call back into them: deletes the widget while the control's own
+    // members are still alive.
+    void destroyWidget();
 
 private:
     // The widget belongs to its Qt parent; the pointer clears itself when the parent goes first.

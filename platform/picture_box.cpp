@@ -121,7 +121,7 @@ PictureBox::PictureBox(Container& parent, bool border)
     surface_->show();
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() { destroyWidget(); }
 
 QWidget* PictureBox::clientWidget() const { return surface_; }
 

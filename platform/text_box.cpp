@@ -45,6 +45,8 @@ TextBox::TextBox(Container& parent, bool multiLine)
     widget()->show();
 }
 
+TextBox::~TextBox() { destroyWidget(); }
+
 void TextBox::setText(const std::string& text) {
     settingText_ = true;
     const QString string = QString::fromStdString(text);

@@ -16,6 +16,7 @@ namespace platform {
 class TextBox : public Control {
 public:
     TextBox(Container& parent, bool multiLine);
+    ~TextBox() override;
 
     // Replaces the whole text as one undoable edit, so the box's own undo brings the old text back.
     void setText(const std::string& text);

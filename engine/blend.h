@@ -23,15 +23,21 @@ ColourValue BlendColumnColour(ColourValue start, ColourValue end, int column);
 // The sampling rules are inline: the generators take one sample per character or pixel, and
 // inlined the step is worked out once per run of samples.
 
+// Int: the largest whole number not above v. For the usual v >= 0 that is the truncation, which
+// is cheaper than std::floor in the render's per-character loop.
+inline int WholePart(double v) {
+    return v >= 0 ? static_cast<int>(v) : static_cast<int>(std::floor(v));
+}
+
 // Rule for text: n characters, step 254 / n, character i (1 to n) takes Int(step * i).
 inline int TextSampleColumn(long long n, long long i) {
     const double step = 254.0 / static_cast<double>(n);
-    return static_cast<int>(std::floor(step * static_cast<double>(i)));
+    return WholePart(step * static_cast<double>(i));
 }
 // Rule for images: m positions, step 255 / m, position j (0 to m - 1) takes Int(j * step).
 inline int ImageSampleColumn(long long m, long long j) {
     const double step = 255.0 / static_cast<double>(m);
-    return static_cast<int>(std::floor(static_cast<double>(j) * step));
+    return WholePart(static_cast<double>(j) * step);
 }
 
 }  // namespace engine

@@ -36,7 +36,12 @@ void CharacterBatch::add(const ShapedCharacters& characters, ShapedCharacters::I
     const QRgb rgb = ToQRgb(colour);
     const QPointF origin(x, top + characters.ascent());
     for (const ShapedCharacters::Glyph& glyph : characters.glyphs(id)) {
-        const int font = fontOf(characters, glyph.font);
+        // Nearly every glyph of a text comes from the same font as the one before it.
+        if (source_ != characters.serial() || glyph.font != lastSourceFont_) {
+            lastFont_ = fontOf(characters, glyph.font);
+            lastSourceFont_ = glyph.font;
+        }
+        const int font = lastFont_;
         if (runs_.empty() || runs_.back().colour != rgb || runs_.back().font != font ||
             runs_.back().count == kMostGlyphsPerRun)
             runs_.push_back({rgb, font, indexes_.size(), 0});

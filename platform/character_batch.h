@@ -53,6 +53,8 @@ private:
     // The fonts of the characters added last, as indexes into fonts_.
     unsigned long long source_ = 0;
     std::vector<int> sourceFonts_;
+    int lastSourceFont_ = -1;
+    int lastFont_ = -1;
 };
 
 }  // namespace platform

@@ -168,6 +168,7 @@ void hexcol_2::renderTextImage() {
     TextImageLayout layout(Picture9.scaleWidthPixels(), Picture9.textHeight(),
                            frameHeight + kLargestScrollMaximum);
     platform::CharacterBatch batch;
+    batch.reserve(n);  // about one glyph a character
     batch.reserve(std::min<std::size_t>(n, kGlyphsReservedAtOnce));
     {
         // The bar does not change while the characters are laid out: each column is read once.

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/font_spec.h"
+#include "platform/fonts.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/colour.h"
-#include "platform/font_spec.h"
+#include "platform/fonts.h"
 
 namespace window {
 

@@ -231,6 +231,37 @@ TEST_F(BlendTest, StartAndEndButtonsDrawTheBarBetweenTheTwoColours) {
     }
 }
 
+// The bar is drawn before the text image is rendered again, so the text takes the new colours.
+TEST_F(BlendTest, EachColourButtonDrawsTheBarAndThenRendersTheText) {
+    std::vector<std::string> presses;
+    const platform::Handler blend = window->Command15.onClick;
+    const platform::Handler render = window->Command6.onClick;
+    window->Command15.onClick = [&] { presses.push_back("blend"); blend(); };
+    window->Command6.onClick = [&] { presses.push_back("render"); render(); };
+    for (platform::CommandButton* button : {&window->Command8, &window->Command9, &window->Command14}) {
+        presses.clear();
+        button->press();
+        EXPECT_EQ(presses, (std::vector<std::string>{"blend", "render"})) << button->caption();
+    }
+
+    // Pure green from end to end: every lit pixel of the text is green and nothing else.
+    window->Picture3.setBackColor(MakeColour(0, 255, 0));
+    window->Command8.press();
+    window->Picture9.clear();
+    window->Command9.press();
+    int lit = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const engine::Channels c = engine::SplitChannels(*window->Picture9.point(x, y));
+            if (c.green == 0) continue;
+            ++lit;
+            ASSERT_EQ(c.red, 0);
+            ASSERT_EQ(c.blue, 0);
+        }
+    }
+    EXPECT_GT(lit, 0);
+}
+
 TEST_F(BlendTest, ReverseTwiceRestoresBothColoursAndTheBar) {
     setStartAndEnd(MakeColour(200, 10, 30), MakeColour(5, 250, 90));
     const std::vector<ColourValue> original = bar();

@@ -69,7 +69,6 @@ public:
     void setDrawingFont(const FontSpec& font);
     const FontSpec& drawingFont() const { return drawingFont_; }
     const QFont& drawingQFont() const { return drawingQFont_; }
-    const QFontMetrics& drawingMetrics() const { return metrics_; }
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
     void setCurrentX(double x) { currentX_ = x; }
@@ -89,10 +88,6 @@ public:
     const Bitmap& picture() const { return picture_; }
     Bitmap image() const;  // the drawing area's bitmap
 
-    // Direct access for code that draws many things at once (then call imageChanged()).
-    QImage& imageForDrawing() { return image_; }
-    void imageChanged();
-
     Handler onClick;
     MouseHandler onMouseDown;
     MouseHandler onMouseMove;
@@ -100,6 +95,7 @@ public:
 
 private:
     friend class PictureSurface;
+    void imageChanged();
     void paintSurface(QPainter& painter, const QRect& area);
     void deliverMouse(const MouseHandler& handler, int button, int shift, QPointF position) const;
     // One image pixel per scale unit.

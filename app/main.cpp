@@ -2,10 +2,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "app/huevane.xpm"
 #include "platform/qt_services.h"
 #include "window/hexcol_2.h"
-
-#include "app/huevane.xpm"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

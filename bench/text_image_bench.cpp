@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench_window.h"
 #include "engine/blend.h"
 #include "platform/characters.h"
 #include "platform/colour_conversion.h"
-#include "bench_window.h"
 #include "window/layout.h"
 #include "window/text_image_layout.h"
 
@@ -29,11 +29,10 @@ void BlendRedToBlue(window::hexcol_2& form) {
     form.Command15.press();
 }
 
-
 // Words and line ends, cut to exactly `characters` characters, ending on a letter.
 std::string SampleText(std::size_t characters) {
     static const char* const words[] = {"shade", "of", "colour", "blends", "from", "the",
-                                        "start", "to", "end", "hue", "tint", "image"};
+                                        "start", "to", "end",    "hue",    "tint", "image"};
     std::string text;
     for (std::size_t w = 0; text.size() < characters; ++w) {
         text += words[w % std::size(words)];

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-inline constexpr int kTintColumns = 413;      // columns 0 to 412
+inline constexpr int kTintColumns = 413;        // columns 0 to 412
 inline constexpr int kLastLighterColumn = 205;  // 0..205 lighter, 206..412 darker
 
 using TintStrip = std::array<ColourValue, kTintColumns>;

@@ -16,7 +16,8 @@ Bitmap Bitmap::FromPixels(int width, int height, const std::vector<ColourValue>&
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) row[x] = ToQRgb(pixels.at(static_cast<std::size_t>(y) * width + x));
+        for (int x = 0; x < width; ++x)
+            row[x] = ToQRgb(pixels.at(static_cast<std::size_t>(y) * width + x));
     }
     return Bitmap(std::move(image));
 }

@@ -11,9 +11,7 @@ ComboBox::ComboBox(Container& parent, bool sorted)
     combo()->setEditable(true);
     combo()->setInsertPolicy(QComboBox::NoInsert);
     combo()->setMaxVisibleItems(16);
-    QObject::connect(combo(), &QComboBox::activated, combo(), [this](int index) {
-        choose(index);
-    });
+    QObject::connect(combo(), &QComboBox::activated, combo(), [this](int index) { choose(index); });
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, combo(),
                      [this] { listIndex_ = -1; });
     combo()->show();

@@ -14,7 +14,8 @@ class ComboBox : public Control {
 public:
     ComboBox(Container& parent, bool sorted);
 
-    // Adds an item in its sorted place (or at the end) and returns its index, also kept as NewIndex.
+    // Adds an item in its sorted place (or at the end) and returns its index, also kept as
+    // NewIndex.
     int addItem(const std::string& item);
     int newIndex() const { return newIndex_; }
     int listCount() const;

@@ -15,7 +15,8 @@ namespace {
 QFont BaseFont(const FontSpec& wanted) {
     QFont font;
     const QString face = ResolveFace(wanted.face);
-    if (!face.isEmpty()) font.setFamilies(QStringList() << face << QStringLiteral("Liberation Sans"));
+    if (!face.isEmpty())
+        font.setFamilies(QStringList() << face << QStringLiteral("Liberation Sans"));
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     font.setStyleStrategy(QFont::PreferDefault);
@@ -26,7 +27,8 @@ QFont BaseFont(const FontSpec& wanted) {
 
 QFont ToWidgetFont(const FontSpec& wanted) {
     QFont font = BaseFont(wanted);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(wanted.points * kDotsPerInch / 72.0))));
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(wanted.points * kDotsPerInch / 72.0))));
     return font;
 }
 

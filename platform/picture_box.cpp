@@ -167,11 +167,9 @@ void PictureBox::resizeImage(int width, int height) {
     QImage grown = MakeImage(width, height, backColor_);
     const int rows = std::min(height, image_.height());
     const int bytes = std::min(width, image_.width()) * 4;
-    for (int y = 0; y < rows; ++y)
-        std::copy_n(image_.constScanLine(y), bytes, grown.scanLine(y));
+    for (int y = 0; y < rows; ++y) std::copy_n(image_.constScanLine(y), bytes, grown.scanLine(y));
     image_ = std::move(grown);
 }
-
 
 void PictureBox::line(double x1, double y1, double x2, double y2, ColourValue colour) {
     const QRgb rgb = ToQRgb(colour);
@@ -245,7 +243,8 @@ void PictureBox::drawBatch(const CharacterBatch& batch, std::size_t first, std::
 }
 
 int PictureBox::textWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return metrics_.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int PictureBox::textHeight() const { return metrics_.height(); }

@@ -39,7 +39,7 @@ public:
     QWidget* clientWidget() const override;
 
     void resize(int width, int height) override;
-    int scaleWidthPixels() const;   // the drawing area in pixels
+    int scaleWidthPixels() const;  // the drawing area in pixels
     int scaleHeightPixels() const;
 
     void setUserScale(double scaleWidth, double scaleHeight, int imageWidth, int imageHeight);

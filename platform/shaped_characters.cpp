@@ -13,7 +13,10 @@ unsigned long long lastSerial = 0;  // only ever touched on the user-interface t
 ShapedCharacters::ShapedCharacters(const QFont& font, const QFontMetrics& metrics,
                                    QPaintDevice* device)
     : serial_(++lastSerial),
-      font_(font), metrics_(metrics), device_(device), ascent_(metrics.ascent()) {
+      font_(font),
+      metrics_(metrics),
+      device_(device),
+      ascent_(metrics.ascent()) {
     ascii_.fill(-1);
 }
 

@@ -8,7 +8,9 @@ namespace window {
 
 namespace {
 
-bool IsColourValue(ColourValue colour) { return colour >= engine::kBlack && colour <= engine::kWhite; }
+bool IsColourValue(ColourValue colour) {
+    return colour >= engine::kBlack && colour <= engine::kWhite;
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void hexcol_2::Command14_Click() {
 // Draws the 256 columns of the bar from the start colour to the end colour. A column that
 // cannot be composed or drawn is left as it was, silently, and the next one is drawn.
 void hexcol_2::Command15_Click() {
-    const engine::BlendSteps steps = engine::MakeBlendSteps(Picture10.backColor(), Picture11.backColor());
+    const engine::BlendSteps steps =
+        engine::MakeBlendSteps(Picture10.backColor(), Picture11.backColor());
     for (int x = 0; x < engine::kBlendColumns; ++x) {
         try {
             const ColourValue colour = engine::BlendColumnColour(steps, x);

@@ -8,7 +8,8 @@ void TextExport(hexcol_2& window, const std::string& text, TextExportOrder order
     platform::Clipboard& clipboard = window.services.clipboard;
     window.Picture8.setPicture(clipboard.bitmap());
     platform::ClipboardItem newText = platform::ClipboardItem::OfText(text);
-    platform::ClipboardItem keptBitmap = platform::ClipboardItem::OfBitmap(window.Picture8.picture());
+    platform::ClipboardItem keptBitmap =
+        platform::ClipboardItem::OfBitmap(window.Picture8.picture());
     if (order == TextExportOrder::TextFirst)
         clipboard.replace({std::move(newText), std::move(keptBitmap)});
     else

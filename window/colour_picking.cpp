@@ -40,12 +40,20 @@ void hexcol_2::dragOverImageSource(const platform::PictureBox& source, double x,
     writeRawHex(source, x, y);
 }
 
-void hexcol_2::Picture1_MouseDown(int, int, double x, double y) { pressOnImageSource(Picture1, x, y); }
-void hexcol_2::Picture1_MouseMove(int, int, double x, double y) { dragOverImageSource(Picture1, x, y); }
+void hexcol_2::Picture1_MouseDown(int, int, double x, double y) {
+    pressOnImageSource(Picture1, x, y);
+}
+void hexcol_2::Picture1_MouseMove(int, int, double x, double y) {
+    dragOverImageSource(Picture1, x, y);
+}
 void hexcol_2::Picture1_MouseUp(int, int, double, double) { Label9.setCaption("-1"); }
 
-void hexcol_2::Picture5_MouseDown(int, int, double x, double y) { pressOnImageSource(Picture5, x, y); }
-void hexcol_2::Picture5_MouseMove(int, int, double x, double y) { dragOverImageSource(Picture5, x, y); }
+void hexcol_2::Picture5_MouseDown(int, int, double x, double y) {
+    pressOnImageSource(Picture5, x, y);
+}
+void hexcol_2::Picture5_MouseMove(int, int, double x, double y) {
+    dragOverImageSource(Picture5, x, y);
+}
 void hexcol_2::Picture5_MouseUp(int, int, double, double) { Label9.setCaption("-1"); }
 
 void hexcol_2::Picture12_MouseDown(int, int, double x, double y) {

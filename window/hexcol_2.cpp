@@ -71,7 +71,9 @@ void hexcol_2::wireEvents() {
             (this->*handler)(button, shift, x, y);
         };
     };
-    const auto run = [this](void (hexcol_2::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    const auto run = [this](void (hexcol_2::*handler)()) {
+        return [this, handler] { (this->*handler)(); };
+    };
 
     Label1.onChange = run(&hexcol_2::Label1_Change);
 

@@ -178,8 +178,8 @@ void hexcol_2::renderTextImage() {
         platform::ShapedCharacters& shapes = Picture9.shapedCharacters();
         std::optional<ColourValue> previous;
         for (std::size_t i = 1; i <= n && !layout.full(); ++i) {
-            const int column = engine::TextSampleColumn(static_cast<long long>(n),
-                                                        static_cast<long long>(i));
+            const int column =
+                engine::TextSampleColumn(static_cast<long long>(n), static_cast<long long>(i));
             const ColourValue colour = bar[static_cast<std::size_t>(column)].value_or(
                 previous.value_or(Picture9.foreColor()));
             if (previous != colour) Picture9.setForeColor(colour);

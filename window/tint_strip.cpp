@@ -1,4 +1,5 @@
 #include "engine/tint_strip.h"
+
 #include "window/hexcol_2.h"
 #include "window/layout.h"
 

@@ -22,7 +22,7 @@ constexpr QPoint kStartButton{60, 266};   // "<<"
 constexpr QPoint kEndButton{180, 266};    // ">>"
 constexpr QPoint kStartSwatch{28, 266};
 constexpr QPoint kEndSwatch{212, 266};
-constexpr QPoint kBlendBar{17, 233};      // top-left pixel of the bar's drawing area
+constexpr QPoint kBlendBar{17, 233};  // top-left pixel of the bar's drawing area
 constexpr int kBlendBarPixels = 207;
 const Pixel kGreen = Pixel::fromHex(0x00FF00);
 const Pixel kViolet = Pixel::fromHex(0x4000FF);
@@ -80,9 +80,8 @@ TEST_F(ColourPick, BlendBarOnScreenRunsBetweenTheStartAndEndColours) {
     clickAt(kPaletteViolet.x(), kPaletteViolet.y());
     ASSERT_TRUE(swatchShows(kViolet));
     clickAt(kEndButton.x(), kEndButton.y());
-    ASSERT_TRUE(waitUntil([&] {
-        return pixelAt(screenshot(), kEndSwatch.x(), kEndSwatch.y()) == kViolet;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return pixelAt(screenshot(), kEndSwatch.x(), kEndSwatch.y()) == kViolet; }));
 
     const QImage shot = settledScreenshot();
     EXPECT_EQ(pixelAt(shot, kStartSwatch.x(), kStartSwatch.y()), kGreen);

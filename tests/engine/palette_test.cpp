@@ -31,18 +31,12 @@ Rgb ExactPureHue(int x) {
     const int up = rise(k);
     const int down = rise(208 - k);
     switch (sector) {
-        case 0:
-            return {down, 0, 255};
-        case 1:
-            return {0, up, 255};
-        case 2:
-            return {0, 255, down};
-        case 3:
-            return {up, 255, 0};
-        case 4:
-            return {255, down, 0};
-        default:
-            return {255, 0, up};
+        case 0: return {down, 0, 255};
+        case 1: return {0, up, 255};
+        case 2: return {0, 255, down};
+        case 3: return {up, 255, 0};
+        case 4: return {255, down, 0};
+        default: return {255, 0, up};
     }
 }
 
@@ -164,18 +158,12 @@ std::array<long long, 3> ExactHue(int x) {
     const long long up = 255 * k * (kDenominator / 208);
     const long long down = full - up;
     switch (sector) {
-        case 0:
-            return {down, 0, full};
-        case 1:
-            return {0, up, full};
-        case 2:
-            return {0, full, down};
-        case 3:
-            return {up, full, 0};
-        case 4:
-            return {full, down, 0};
-        default:
-            return {full, 0, up};
+        case 0: return {down, 0, full};
+        case 1: return {0, up, full};
+        case 2: return {0, full, down};
+        case 3: return {up, full, 0};
+        case 4: return {full, down, 0};
+        default: return {full, 0, up};
     }
 }
 

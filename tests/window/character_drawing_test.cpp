@@ -51,8 +51,26 @@ TEST(CharacterBatch, DrawsWhatPrintingEachCharacterDraws) {
         {"monospace", {"Liberation Mono", 12, false, false}},
     };
     const std::vector<std::string> characters = {
-        "W", "a", "v", "e", " ", "f", "i", "A", "V", "\xC3\xA9", "e\xCC\x81", "\xE4\xB8\xAD",
-        "\xE2\x9C\x93", "\t", ";", "g", "y", "Q", "\xD7\x90", "j",
+        "W",
+        "a",
+        "v",
+        "e",
+        " ",
+        "f",
+        "i",
+        "A",
+        "V",
+        "\xC3\xA9",
+        "e\xCC\x81",
+        "\xE4\xB8\xAD",
+        "\xE2\x9C\x93",
+        "\t",
+        ";",
+        "g",
+        "y",
+        "Q",
+        "\xD7\x90",
+        "j",
     };
     platform::Form form(400, 400);
     for (const Case& c : cases) {

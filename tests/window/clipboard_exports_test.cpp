@@ -80,7 +80,10 @@ TEST_F(ClipboardExportTest, EachExportReplacesItsFormatKeepsTheOtherAndDropsTheR
     };
     const Export exports[] = {
         {"Hex to Clipboard", window->Command1, true, [] { return std::string("123456"); }, {}},
-        {"Text Image to Clipboard", window->Command17, false, {},
+        {"Text Image to Clipboard",
+         window->Command17,
+         false,
+         {},
          [&] { return window->Picture9.image().toQImage(); }},
         {"7x7 to Clipboard", window->Command4, false, {}, [&] { return Filled(7, 7, picked); }},
     };

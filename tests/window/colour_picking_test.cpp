@@ -236,9 +236,16 @@ TEST_F(BlendTest, EachColourButtonDrawsTheBarAndThenRendersTheText) {
     std::vector<std::string> presses;
     const platform::Handler blend = window->Command15.onClick;
     const platform::Handler render = window->Command6.onClick;
-    window->Command15.onClick = [&] { presses.push_back("blend"); blend(); };
-    window->Command6.onClick = [&] { presses.push_back("render"); render(); };
-    for (platform::CommandButton* button : {&window->Command8, &window->Command9, &window->Command14}) {
+    window->Command15.onClick = [&] {
+        presses.push_back("blend");
+        blend();
+    };
+    window->Command6.onClick = [&] {
+        presses.push_back("render");
+        render();
+    };
+    for (platform::CommandButton* button :
+         {&window->Command8, &window->Command9, &window->Command14}) {
         presses.clear();
         button->press();
         EXPECT_EQ(presses, (std::vector<std::string>{"blend", "render"})) << button->caption();

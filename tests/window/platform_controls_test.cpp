@@ -158,8 +158,13 @@ TEST_F(ControlTest, PixelReadOutsideThePictureGivesNoColour) {
     picture.setBackColor(0x123456);
     EXPECT_EQ(picture.point(0, 0), 0x123456);
     EXPECT_EQ(picture.point(208, 78), 0x123456);
-    for (auto [x, y] : {std::pair{-1.0, 0.0}, {0.0, -0.5}, {209.0, 0.0}, {0.0, 79.0},
-                        {1e300, 5.0}, {-1e300, 5.0}, {std::nan(""), 1.0}})
+    for (auto [x, y] : {std::pair{-1.0, 0.0},
+                        {0.0, -0.5},
+                        {209.0, 0.0},
+                        {0.0, 79.0},
+                        {1e300, 5.0},
+                        {-1e300, 5.0},
+                        {std::nan(""), 1.0}})
         EXPECT_EQ(picture.point(x, y), std::nullopt) << x << "," << y;
 }
 
@@ -295,8 +300,8 @@ protected:
 
 TEST_F(ClipboardTest, TextAndBitmapTravelTogetherAndClearingDropsBoth) {
     const platform::Bitmap swatch = platform::Bitmap::Filled(7, 7, 0x336699);
-    clipboard.replace({platform::ClipboardItem::OfText("FF0000"),
-                       platform::ClipboardItem::OfBitmap(swatch)});
+    clipboard.replace(
+        {platform::ClipboardItem::OfText("FF0000"), platform::ClipboardItem::OfBitmap(swatch)});
     EXPECT_EQ(clipboard.text(), "FF0000");
     const platform::Bitmap back = clipboard.bitmap();
     ASSERT_EQ(back.width(), 7);
@@ -309,7 +314,8 @@ TEST_F(ClipboardTest, TextAndBitmapTravelTogetherAndClearingDropsBoth) {
 }
 
 TEST_F(ClipboardTest, EmptyBitmapPlacesNothing) {
-    clipboard.replace({platform::ClipboardItem::OfBitmap({}), platform::ClipboardItem::OfText("x")});
+    clipboard.replace(
+        {platform::ClipboardItem::OfBitmap({}), platform::ClipboardItem::OfText("x")});
     EXPECT_EQ(clipboard.text(), "x");
     EXPECT_TRUE(clipboard.bitmap().isEmpty());
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());

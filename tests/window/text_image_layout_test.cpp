@@ -1,9 +1,9 @@
+#include "window/text_image_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
-
-#include "window/text_image_layout.h"
 
 namespace window {
 // Found by argument-dependent lookup, so a failure shows cells as (x, y).
@@ -44,11 +44,17 @@ TEST(TextImageLayout, PlacesCharactersLineByLine) {
     };
     const Case cases[] = {
         {"side by side", {30, 30}, {Cell{0, 0}, Cell{30, 0}}},
-        {"ending exactly at the right edge still fits", {50, 50, 1}, {Cell{0, 0}, Cell{50, 0}, Cell{0, 10}}},
+        {"ending exactly at the right edge still fits",
+         {50, 50, 1},
+         {Cell{0, 0}, Cell{50, 0}, Cell{0, 10}}},
         {"one that would cross the edge starts the next line", {60, 41}, {Cell{0, 0}, Cell{0, 10}}},
         {"a line end starts the next line", {30, kLineEnd, 30}, {Cell{0, 0}, Cell{0, 10}}},
-        {"two line ends leave an empty line", {30, kLineEnd, kLineEnd, 30}, {Cell{0, 0}, Cell{0, 20}}},
-        {"one wider than a line leaves no empty line above it", {150, 10}, {Cell{0, 0}, Cell{0, 10}}},
+        {"two line ends leave an empty line",
+         {30, kLineEnd, kLineEnd, 30},
+         {Cell{0, 0}, Cell{0, 20}}},
+        {"one wider than a line leaves no empty line above it",
+         {150, 10},
+         {Cell{0, 0}, Cell{0, 10}}},
         {"a zero-width character at the edge stays", {100, 0}, {Cell{0, 0}, Cell{100, 0}}},
         {"nothing goes below the height limit",
          {90, 90, 90, 90, 5},

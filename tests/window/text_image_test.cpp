@@ -45,7 +45,8 @@ protected:
     int lineHeight() const { return window->Picture9.textHeight(); }
     int widthOf(std::string_view character) const { return window->Picture9.textWidth(character); }
     ColourValue sample(int n, int i) const {
-        return window->Picture12.point(engine::TextSampleColumn(n, i), window::kSamplingRow).value();
+        return window->Picture12.point(engine::TextSampleColumn(n, i), window::kSamplingRow)
+            .value();
     }
     std::set<ColourValue> coloursIn(int left, int top, int width, int height) const {
         std::set<ColourValue> colours;
@@ -90,8 +91,8 @@ protected:
             const int width = widthOf(c);
             if (c != " " && c != "\t") {  // blanks leave no mark
                 const std::set<ColourValue> colours = coloursIn(x, 0, width, lineHeight());
-                EXPECT_TRUE(colours.count(sample(n, i))) << "character " << i << " lacks its colour "
-                                                         << ToRgb(sample(n, i));
+                EXPECT_TRUE(colours.count(sample(n, i)))
+                    << "character " << i << " lacks its colour " << ToRgb(sample(n, i));
                 for (int j = 1; j <= n; ++j) {
                     if (j == i || sample(n, j) == sample(n, i)) continue;
                     EXPECT_FALSE(colours.count(sample(n, j)))
@@ -122,10 +123,12 @@ TEST_F(TextImageTest, PictureFitsItsLastLineAndTheScrollBarFollows) {
     EXPECT_EQ(window->VScroll3.max(), tall - kFrame);
     const QImage first = window->Picture9.image().toQImage();
     window->Command6.press();
-    EXPECT_TRUE(window->Picture9.image().toQImage() == first) << "a second render changed the image";
+    EXPECT_TRUE(window->Picture9.image().toQImage() == first)
+        << "a second render changed the image";
 
     window->VScroll3.setValue(window->VScroll3.max());
-    EXPECT_EQ(window->Picture9.top(), kFrame - tall) << "the bottom edge lies a frame below the top";
+    EXPECT_EQ(window->Picture9.top(), kFrame - tall)
+        << "the bottom edge lies a frame below the top";
 
     render("Hi");
     EXPECT_EQ(window->Picture9.height(), kFrame);
@@ -294,11 +297,13 @@ TEST_F(TextImageTest, FaceWithoutASizeRendersAtFourPointsAndKeepsTheToggles) {
     while (window->Combo1.list(mono) != "Liberation Mono") ++mono;
     const int rendersBefore = hourglasses();
     window->Combo1.choose(mono);
-    EXPECT_EQ(window->Picture9.drawingFont(), (platform::FontSpec{"Liberation Mono", 4, true, false}));
+    EXPECT_EQ(window->Picture9.drawingFont(),
+              (platform::FontSpec{"Liberation Mono", 4, true, false}));
     EXPECT_EQ(hourglasses(), rendersBefore + 1);
 
     window->Combo2.choose(3);
-    EXPECT_EQ(window->Picture9.drawingFont(), (platform::FontSpec{"Liberation Mono", 16, true, false}));
+    EXPECT_EQ(window->Picture9.drawingFont(),
+              (platform::FontSpec{"Liberation Mono", 16, true, false}));
 }
 
 TEST_F(TextImageTest, BackgroundColourAlsoColoursTheFrame) {

@@ -2,16 +2,16 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+# WERROR=ON turns every compiler warning into an error (CI sets it).
+WERROR     ?= OFF
 
 .PHONY: run test test-sanitize build deps bench clean
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
-
-build: deps $(BUILD)/build.ninja
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEVANE_WERROR=$(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -19,14 +19,12 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-sanitize
-
-$(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	    -DHUEVANE_SANITIZE=ON -DHUEVANE_BUILD_APP=OFF
+	@$(MAKE) --no-print-directory test-sanitize WERROR=$(WERROR)
 
 # The engine and window tests again, built with AddressSanitizer and UBSan.
-test-sanitize: deps $(ASAN_BUILD)/build.ninja
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUEVANE_WERROR=$(WERROR) \
+	    -DHUEVANE_SANITIZE=ON -DHUEVANE_BUILD_APP=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -28,8 +28,8 @@ BENCHMARK(BM_TintStripRebuild);
 
 void BM_Blend(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
-    w.Picture10.setBackColor(0x102030);
-    w.Picture11.setBackColor(0xF0E0D0);
+    w.Picture10.setBackColor(engine::ColourValue(0x102030));
+    w.Picture11.setBackColor(engine::ColourValue(0xF0E0D0));
     for (auto _ : state) w.Command15.press();
 }
 BENCHMARK(BM_Blend);

@@ -24,8 +24,8 @@ namespace {
 
 // Red to blue.
 void BlendRedToBlue(window::hexcol_2& form) {
-    form.Picture10.setBackColor(0x0000FF);
-    form.Picture11.setBackColor(0xFF0000);
+    form.Picture10.setBackColor(engine::ColourValue(0x0000FF));
+    form.Picture11.setBackColor(engine::ColourValue(0xFF0000));
     form.Command15.press();
 }
 
@@ -76,7 +76,7 @@ std::vector<std::pair<QRgb, QGlyphRun>> ReadyGlyphRuns(window::hexcol_2& w) {
     const platform::TextCharacters characters(text);
     const long long n = static_cast<long long>(characters.size());
     window::TextImageLayout layout(w.Picture9.scaleWidthPixels(), w.Picture9.textHeight(),
-                                   window::kTextFrameHeight + 32767);
+                                   window::kTextFrameHeight + platform::kScrollHighest);
     platform::ShapedCharacters& shapes = w.Picture9.shapedCharacters();
     platform::CharacterBatch batch;
     for (long long i = 1; i <= n && !layout.full(); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/colour.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ void AppendHexDigits(std::string& out, unsigned value, int minDigits) {
 }  // namespace
 
 Channels SplitChannels(ColourValue colour) {
-    const double c = colour;
+    const double c = colour.value();
     Channels channels;
     channels.blue = WholePart(c / kBlueWeight);
     channels.green = WholePart((c - channels.blue * kBlueWeight) / kGreenWeight);
@@ -34,7 +35,9 @@ Channels SplitChannels(ColourValue colour) {
     return channels;
 }
 
-ColourValue MakeColour(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+ColourValue MakeColour(int red, int green, int blue) {
+    return ColourValue(red + 256 * green + 65536 * blue);
+}
 
 std::string ToHexText(ColourValue colour) {
     const Channels c = SplitChannels(colour);
@@ -48,8 +51,18 @@ std::string ToHexText(ColourValue colour) {
 
 std::string ToRawHex(ColourValue colour) {
     std::string text;
-    AppendHexDigits(text, static_cast<unsigned>(colour), 1);
+    AppendHexDigits(text, static_cast<unsigned>(colour.value()), 1);
     return text;
+}
+
+void PrintTo(ColourValue colour, std::ostream* os) {
+    *os << colour.value();
+    if (colour.isColour()) *os << " (" << ToHexText(colour) << ')';
+}
+
+std::ostream& operator<<(std::ostream& os, ColourValue colour) {
+    PrintTo(colour, &os);
+    return os;
 }
 
 }  // namespace engine

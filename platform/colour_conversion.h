@@ -11,7 +11,7 @@ using engine::ColourValue;
 
 // The one place where the 0x00BBGGRR colours of the program meet Qt's 0xAARRGGBB.
 inline QRgb ToQRgb(ColourValue colour) {
-    const auto c = static_cast<unsigned>(colour);
+    const auto c = static_cast<unsigned>(colour.value());
     return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                 static_cast<int>((c >> 16) & 0xFF));
 }

@@ -28,7 +28,7 @@ private:
     void applyPalette();
 
     std::string caption_;
-    ColourValue backColor_ = 0xC0C0C0;
+    ColourValue backColor_{0xC0C0C0};
     ColourValue foreColor_ = engine::kBlack;
 };
 

@@ -68,7 +68,6 @@ public:
     // Text output at the print position, measured at 96 dpi in the picture's own font.
     void setDrawingFont(const FontSpec& font);
     const FontSpec& drawingFont() const { return drawingFont_; }
-    const QFont& drawingQFont() const { return drawingQFont_; }
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
     void setCurrentX(double x) { currentX_ = x; }

@@ -7,10 +7,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kLowest = -32768;
-constexpr int kHighest = 32767;
-
-int Clamp16(int v) { return std::clamp(v, kLowest, kHighest); }
+int Clamp16(int v) { return std::clamp(v, kScrollLowest, kScrollHighest); }
 
 }  // namespace
 

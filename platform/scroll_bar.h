@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// Scroll bar values are 16-bit: every range and value lies between these two.
+inline constexpr int kScrollLowest = -32768;
+inline constexpr int kScrollHighest = 32767;
+
 enum class Orientation { Horizontal, Vertical };
 
 // A scroll bar whose maximum may lie below its minimum: it still runs from the minimum at its
@@ -35,7 +39,7 @@ private:
     int direction() const { return max_ >= min_ ? 1 : -1; }
 
     int min_ = 0;
-    int max_ = 32767;
+    int max_ = kScrollHighest;
     int value_ = 0;
     int valueAtPress_ = 0;
     bool syncing_ = false;

@@ -1,18 +1,8 @@
-#include <exception>
-
 #include "engine/blend.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
 
 namespace window {
-
-namespace {
-
-bool IsColourValue(ColourValue colour) {
-    return colour >= engine::kBlack && colour <= engine::kWhite;
-}
-
-}  // namespace
 
 void hexcol_2::Command8_Click() {
     Picture10.setBackColor(Picture3.backColor());
@@ -34,19 +24,14 @@ void hexcol_2::Command14_Click() {
     Command6.press();
 }
 
-// Draws the 256 columns of the bar from the start colour to the end colour. A column that
-// cannot be composed or drawn is left as it was, silently, and the next one is drawn.
+// Draws the 256 columns of the bar from the start colour to the end colour. A column whose
+// channels leave 0 to 255 is no colour: it is left as it was, silently, and the next one is drawn.
 void hexcol_2::Command15_Click() {
     const engine::BlendSteps steps =
         engine::MakeBlendSteps(Picture10.backColor(), Picture11.backColor());
     for (int x = 0; x < engine::kBlendColumns; ++x) {
-        try {
-            const ColourValue colour = engine::BlendColumnColour(steps, x);
-            if (!IsColourValue(colour)) continue;
-            Picture12.line(x, 0, x, kStripScaleHeight, colour);
-        } catch (const std::exception&) {
-            continue;
-        }
+        const ColourValue colour = engine::BlendColumnColour(steps, x);
+        if (colour.isColour()) Picture12.line(x, 0, x, kStripScaleHeight, colour);
     }
 }
 

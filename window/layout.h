@@ -9,8 +9,8 @@ namespace window {
 
 inline constexpr int kClientWidth = 490;
 inline constexpr int kClientHeight = 392;
-inline constexpr engine::ColourValue kLightGrey = 0xC0C0C0;
-inline constexpr engine::ColourValue kRed = 0x0000FF;
+inline constexpr engine::ColourValue kLightGrey{0xC0C0C0};
+inline constexpr engine::ColourValue kRed{0x0000FF};
 
 // Where the controls nobody sees are kept: beyond the right edge of the drawing area.
 inline constexpr int kOutsideLeft = 520;

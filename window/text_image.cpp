@@ -17,7 +17,7 @@ namespace {
 
 // Scroll bar values are 16-bit, so the picture is never taller than its frame plus the largest
 // maximum; the lines of a text that would reach further are not drawn.
-constexpr int kLargestScrollMaximum = 32767;
+constexpr int kLargestScrollMaximum = platform::kScrollHighest;
 // While drawing, pending events run after about this many glyphs: a few milliseconds of work.
 constexpr std::size_t kGlyphsBetweenEvents = 16384;
 // Room for the glyphs of a text of up to this many characters is made at once.
@@ -168,7 +168,6 @@ void hexcol_2::renderTextImage() {
     TextImageLayout layout(Picture9.scaleWidthPixels(), Picture9.textHeight(),
                            frameHeight + kLargestScrollMaximum);
     platform::CharacterBatch batch;
-    batch.reserve(n);  // about one glyph a character
     batch.reserve(std::min<std::size_t>(n, kGlyphsReservedAtOnce));
     {
         // The bar does not change while the characters are laid out: each column is read once.

@@ -85,7 +85,8 @@ TEST_F(ColourPick, BlendBarOnScreenRunsBetweenTheStartAndEndColours) {
 
     const QImage shot = settledScreenshot();
     EXPECT_EQ(pixelAt(shot, kStartSwatch.x(), kStartSwatch.y()), kGreen);
-    const engine::BlendSteps steps = engine::MakeBlendSteps(0x00FF00, 0xFF0040);  // as 0x00BBGGRR
+    const engine::BlendSteps steps = engine::MakeBlendSteps(
+        engine::ColourValue(0x00FF00), engine::ColourValue(0xFF0040));  // as 0x00BBGGRR
     for (int p : {0, 1, 50, 103, 160, 206}) {
         const int column = static_cast<int>(p * 255.0 / kBlendBarPixels);
         const engine::Channels c = engine::SplitChannels(engine::BlendColumnColour(steps, column));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include "engine/colour.h"
@@ -7,8 +8,7 @@
 namespace engine_test {
 
 // A colour seen as its three channels, for comparisons that print as (r, g, b) on failure.
-// ColourValue is a plain integer, so GoogleTest cannot be taught to print it differently from
-// any other int; tests compare colours through this view instead.
+// Channel by channel is easier to read in a failure than the number that ColourValue prints.
 struct Rgb {
     int red = 0;
     int green = 0;
@@ -19,13 +19,16 @@ struct Rgb {
 // Reads the bytes directly rather than through SplitChannels, so that it can check it. Blue is
 // not masked: a value past 0xFFFFFF, or below 0, shows as a blue channel outside 0 to 255
 // instead of comparing equal to a valid colour.
-inline Rgb ToRgb(engine::ColourValue value) {
+inline Rgb ToRgb(engine::ColourValue colour) {
+    const std::int32_t value = colour.value();
     return Rgb{value & 0xFF, (value >> 8) & 0xFF, value >> 16};
 }
 
 inline Rgb ToRgb(const engine::Channels& c) { return Rgb{c.red, c.green, c.blue}; }
 
-inline engine::ColourValue ValueOf(const Rgb& c) { return c.red + 256 * c.green + 65536 * c.blue; }
+inline engine::ColourValue ValueOf(const Rgb& c) {
+    return engine::ColourValue(c.red + 256 * c.green + 65536 * c.blue);
+}
 
 inline void PrintTo(const Rgb& c, std::ostream* os) {
     *os << '(' << c.red << ", " << c.green << ", " << c.blue << ')';

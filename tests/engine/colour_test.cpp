@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "colour_printing.h"
@@ -32,17 +34,17 @@ void PrintTo(const ColourExample& e, std::ostream* os) { *os << e.name; }
 // sees reads red-green-blue.
 // clang-format off
 const ColourExample kColourExamples[] = {
-    {"White", {255, 255, 255}, 16777215, "FFFFFF", "FFFFFF"},
-    {"Black", {0, 0, 0}, 0, "0", "000000"},
-    {"Red", {255, 0, 0}, 255, "FF", "FF0000"},
-    {"Green", {0, 255, 0}, 65280, "FF00", "00FF00"},
-    {"Blue", {0, 0, 255}, 16711680, "FF0000", "0000FF"},
-    {"EveryChannelDistinct", {18, 52, 86}, 5649426, "563412", "123456"},
-    {"ZeroMiddleByte", {10, 0, 5}, 327690, "5000A", "0A0005"},
-    {"LowestRed", {1, 0, 0}, 1, "1", "010000"},
-    {"LowestBlue", {0, 0, 1}, 65536, "10000", "000001"},
-    {"NoBlue", {255, 204, 0}, 52479, "CCFF", "FFCC00"},
-    {"Silver", {192, 192, 192}, 12632256, "C0C0C0", "C0C0C0"},
+    {"White", {255, 255, 255}, ColourValue{16777215}, "FFFFFF", "FFFFFF"},
+    {"Black", {0, 0, 0}, ColourValue{0}, "0", "000000"},
+    {"Red", {255, 0, 0}, ColourValue{255}, "FF", "FF0000"},
+    {"Green", {0, 255, 0}, ColourValue{65280}, "FF00", "00FF00"},
+    {"Blue", {0, 0, 255}, ColourValue{16711680}, "FF0000", "0000FF"},
+    {"EveryChannelDistinct", {18, 52, 86}, ColourValue{5649426}, "563412", "123456"},
+    {"ZeroMiddleByte", {10, 0, 5}, ColourValue{327690}, "5000A", "0A0005"},
+    {"LowestRed", {1, 0, 0}, ColourValue{1}, "1", "010000"},
+    {"LowestBlue", {0, 0, 1}, ColourValue{65536}, "10000", "000001"},
+    {"NoBlue", {255, 204, 0}, ColourValue{52479}, "CCFF", "FFCC00"},
+    {"Silver", {192, 192, 192}, ColourValue{12632256}, "C0C0C0", "C0C0C0"},
 };
 // clang-format on
 
@@ -85,14 +87,14 @@ void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 // Values on either side of a byte boundary, where a carry between channels would show.
 // clang-format off
 const SplitCase kByteBoundaries[] = {
-    {"AllOnes", 16777215, {255, 255, 255}},
-    {"FirstBlue", 65536, {0, 0, 1}},
-    {"LastBeforeBlue", 65535, {255, 255, 0}},
-    {"FullRed", 255, {255, 0, 0}},
-    {"FirstGreen", 256, {0, 1, 0}},
-    {"BlueAndFullRed", 65791, {255, 0, 1}},
-    {"FullBlueOnly", 16711680, {0, 0, 255}},
-    {"FullBlueAndGreenOnly", 16776960, {0, 255, 255}},
+    {"AllOnes", ColourValue{16777215}, {255, 255, 255}},
+    {"FirstBlue", ColourValue{65536}, {0, 0, 1}},
+    {"LastBeforeBlue", ColourValue{65535}, {255, 255, 0}},
+    {"FullRed", ColourValue{255}, {255, 0, 0}},
+    {"FirstGreen", ColourValue{256}, {0, 1, 0}},
+    {"BlueAndFullRed", ColourValue{65791}, {255, 0, 1}},
+    {"FullBlueOnly", ColourValue{16711680}, {0, 0, 255}},
+    {"FullBlueAndGreenOnly", ColourValue{16776960}, {0, 255, 255}},
 };
 // clang-format on
 
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(ByteBoundaries, SplitChannelsBoundaryTest,
 TEST(SplitChannels, GivesTheExactBytesOfEveryColour) {
     std::optional<ColourValue> firstWrongSplit;
     std::optional<ColourValue> firstWrongRoundTrip;
-    for (ColourValue v = 0; v <= engine::kWhite; ++v) {
+    for (std::int32_t number = 0; number <= engine::kWhite.value(); ++number) {
+        const ColourValue v(number);
         const engine::Channels c = SplitChannels(v);
         if (!firstWrongSplit && ToRgb(c) != ToRgb(v)) firstWrongSplit = v;
         if (!firstWrongRoundTrip && MakeColour(c) != v) firstWrongRoundTrip = v;
@@ -122,15 +125,32 @@ TEST(SplitChannels, GivesTheExactBytesOfEveryColour) {
 
 TEST(ColourTexts, MatchPrintfFormattingAcrossTheRange) {
     // A prime stride visits every residue of each byte; the last value is added by hand.
-    for (ColourValue v = 0;; v = v + 4093 > engine::kWhite ? engine::kWhite : v + 4093) {
+    const std::int32_t white = engine::kWhite.value();
+    for (std::int32_t v = 0;; v = v + 4093 > white ? white : v + 4093) {
         char hexText[8];
         char rawHex[8];
         std::snprintf(hexText, sizeof hexText, "%02X%02X%02X", v & 0xFF, (v >> 8) & 0xFF, v >> 16);
         std::snprintf(rawHex, sizeof rawHex, "%X", static_cast<unsigned>(v));
-        ASSERT_EQ(ToHexText(v), hexText) << "value " << v;
-        ASSERT_EQ(ToRawHex(v), rawHex) << "value " << v;
-        if (v == engine::kWhite) break;
+        ASSERT_EQ(ToHexText(ColourValue(v)), hexText) << "value " << v;
+        ASSERT_EQ(ToRawHex(ColourValue(v)), rawHex) << "value " << v;
+        if (v == white) break;
     }
+}
+
+// A failure names the colour both ways: the number the program holds and the RRGGBB it shows.
+TEST(ColourValuePrinting, ShowsTheNumberAndItsHexText) {
+    EXPECT_EQ(::testing::PrintToString(ColourValue(255)), "255 (FF0000)");
+    EXPECT_EQ(::testing::PrintToString(ColourValue(0x563412)), "5649426 (123456)");
+    std::ostringstream out;
+    out << ColourValue(-1);  // not a colour: the number alone
+    EXPECT_EQ(out.str(), "-1");
+}
+
+TEST(ColourValue, IsAColourOnlyFromBlackToWhite) {
+    EXPECT_TRUE(engine::kBlack.isColour());
+    EXPECT_TRUE(engine::kWhite.isColour());
+    EXPECT_FALSE(ColourValue(-1).isColour());
+    EXPECT_FALSE(ColourValue(0x1000000).isColour());
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST(TintStripColours, EveryColumnIsAValidColourValue) {
     for (const Rgb& picked : SweepColours()) {
         const engine::TintStrip strip = TintStripColours(ValueOf(picked));
         for (int x = 0; x < kTintColumns; ++x) {
-            ASSERT_GE(strip[x], 0) << "picked " << picked << ", column " << x;
-            ASSERT_LE(strip[x], engine::kWhite) << "picked " << picked << ", column " << x;
+            ASSERT_TRUE(strip[x].isColour())
+                << "picked " << picked << ", column " << x << ": " << strip[x];
         }
     }
 }

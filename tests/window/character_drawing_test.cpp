@@ -78,7 +78,7 @@ TEST(CharacterBatch, DrawsWhatPrintingEachCharacterDraws) {
         platform::PictureBox batched(form, false);
         for (platform::PictureBox* picture : {&printed, &batched}) {
             picture->setGeometry(0, 0, 193, 300);
-            picture->setBackColor(0x102030);
+            picture->setBackColor(engine::ColourValue(0x102030));
             picture->setDrawingFont(c.font);
         }
         platform::ShapedCharacters& shapes = batched.shapedCharacters();

@@ -142,10 +142,10 @@ TEST_F(PickingTest, BlendBarPicksItsColumnAndRebuildsTheStrip) {
 TEST_F(PickingTest, StartSwatchOnPureRedPicksRed) {
     window->Picture10.setBackColor(MakeColour(255, 0, 0));
     click(at(window->Picture10, 10, 10));
-    EXPECT_EQ(picked(), 255);
+    EXPECT_EQ(picked(), ColourValue(255));
     EXPECT_EQ(window->Label1.caption(), "FF");
     EXPECT_EQ(window->Label6.caption(), "FF0000");
-    EXPECT_EQ(strip(), stripOf(255));
+    EXPECT_EQ(strip(), stripOf(ColourValue(255)));
 }
 
 TEST_F(PickingTest, EndSwatchClickPicksTheEndColour) {
@@ -179,7 +179,7 @@ TEST_F(PickingTest, SharedFlagsClearEachOther) {
 TEST_F(PickingTest, FailedPressOnThePaletteStillSetsTheFlagAndRebuildsTheStrip) {
     click(at(window->Picture1, 100, 40));
     const ColourValue before = picked();
-    window->Picture2.fillBox(0, 0, 412, 15, 0x010203);  // so a rebuild shows
+    window->Picture2.fillBox(0, 0, 412, 15, engine::ColourValue(0x010203));  // so a rebuild shows
     window->Picture1_MouseDown(1, 0, -3, 500);
     EXPECT_EQ(window->Label9.caption(), "1");
     expectShowsPick(before);

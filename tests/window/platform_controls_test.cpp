@@ -155,9 +155,9 @@ TEST_F(ControlTest, ScrollBarRaisesScrollWhileTheThumbIsDragged) {
 TEST_F(ControlTest, PixelReadOutsideThePictureGivesNoColour) {
     platform::PictureBox picture(form, true);
     picture.setGeometry(0, 0, 211, 81);
-    picture.setBackColor(0x123456);
-    EXPECT_EQ(picture.point(0, 0), 0x123456);
-    EXPECT_EQ(picture.point(208, 78), 0x123456);
+    picture.setBackColor(engine::ColourValue(0x123456));
+    EXPECT_EQ(picture.point(0, 0), engine::ColourValue(0x123456));
+    EXPECT_EQ(picture.point(208, 78), engine::ColourValue(0x123456));
     for (auto [x, y] : {std::pair{-1.0, 0.0},
                         {0.0, -0.5},
                         {209.0, 0.0},
@@ -193,12 +193,12 @@ TEST_F(ControlTest, BoxesAndLinesCoverTheirColumns) {
     platform::PictureBox strip(form, true);
     strip.setGeometry(0, 0, 209, 17);
     strip.setUserScale(413, 15, 413, 15);
-    strip.fillBox(5, 0, 5, 15, 0x0000FF);
-    for (int y = 0; y < 15; ++y) EXPECT_EQ(strip.point(5, y), 0x0000FF);
+    strip.fillBox(5, 0, 5, 15, engine::ColourValue(0x0000FF));
+    for (int y = 0; y < 15; ++y) EXPECT_EQ(strip.point(5, y), engine::ColourValue(0x0000FF));
     EXPECT_EQ(strip.point(4, 3), engine::kWhite);
     EXPECT_EQ(strip.point(6, 3), engine::kWhite);
-    strip.line(0, 2, 10, 2, 0x00FF00);  // the end point is not drawn
-    EXPECT_EQ(strip.point(9, 2), 0x00FF00);
+    strip.line(0, 2, 10, 2, engine::ColourValue(0x00FF00));  // the end point is not drawn
+    EXPECT_EQ(strip.point(9, 2), engine::ColourValue(0x00FF00));
     EXPECT_EQ(strip.point(10, 2), engine::kWhite);
 }
 
@@ -235,7 +235,7 @@ TEST_F(ControlTest, TextOutputMovesThePrintPosition) {
     platform::PictureBox picture(form, false);
     picture.setGeometry(0, 0, 193, 185);
     picture.setBackColor(engine::kBlack);
-    picture.setForeColor(0x0000FF);
+    picture.setForeColor(engine::ColourValue(0x0000FF));
     picture.setDrawingFont({"Liberation Sans", 28, true, false});
     const int width = picture.textWidth("W");
     EXPECT_GT(width, 10);
@@ -245,7 +245,7 @@ TEST_F(ControlTest, TextOutputMovesThePrintPosition) {
     EXPECT_EQ(picture.currentY(), 0);
     int red = 0;
     for (int y = 0; y < picture.textHeight(); ++y)
-        for (int x = 0; x < width; ++x) red += picture.point(x, y) == 0x0000FF;
+        for (int x = 0; x < width; ++x) red += picture.point(x, y) == engine::ColourValue(0x0000FF);
     EXPECT_GT(red, 20);
     picture.newLine();
     EXPECT_EQ(picture.currentX(), 0);
@@ -258,12 +258,12 @@ TEST_F(ControlTest, TextOutputMovesThePrintPosition) {
 TEST_F(ControlTest, PictureGrowsWithTheBackgroundAndKeepsItsDrawing) {
     platform::PictureBox picture(form, false);
     picture.setGeometry(0, 0, 193, 185);
-    picture.setBackColor(0x010203);
-    picture.fillBox(0, 0, 192, 184, 0x0000FF);
+    picture.setBackColor(engine::ColourValue(0x010203));
+    picture.fillBox(0, 0, 192, 184, engine::ColourValue(0x0000FF));
     picture.resize(193, 400);
-    EXPECT_EQ(picture.point(100, 184), 0x0000FF);
-    EXPECT_EQ(picture.point(100, 185), 0x010203);
-    EXPECT_EQ(picture.point(100, 399), 0x010203);
+    EXPECT_EQ(picture.point(100, 184), engine::ColourValue(0x0000FF));
+    EXPECT_EQ(picture.point(100, 185), engine::ColourValue(0x010203));
+    EXPECT_EQ(picture.point(100, 399), engine::ColourValue(0x010203));
     EXPECT_EQ(picture.image().height(), 400);
 }
 
@@ -299,14 +299,14 @@ protected:
 };
 
 TEST_F(ClipboardTest, TextAndBitmapTravelTogetherAndClearingDropsBoth) {
-    const platform::Bitmap swatch = platform::Bitmap::Filled(7, 7, 0x336699);
+    const platform::Bitmap swatch = platform::Bitmap::Filled(7, 7, engine::ColourValue(0x336699));
     clipboard.replace(
         {platform::ClipboardItem::OfText("FF0000"), platform::ClipboardItem::OfBitmap(swatch)});
     EXPECT_EQ(clipboard.text(), "FF0000");
     const platform::Bitmap back = clipboard.bitmap();
     ASSERT_EQ(back.width(), 7);
     ASSERT_EQ(back.height(), 7);
-    EXPECT_EQ(back.pixel(3, 3), 0x336699);
+    EXPECT_EQ(back.pixel(3, 3), engine::ColourValue(0x336699));
 
     clipboard.clear();
     EXPECT_EQ(clipboard.text(), "");
@@ -339,9 +339,9 @@ TEST_F(ClipboardTest, UndecodableOrOversizedBitmapReadsAsEmpty) {
 }
 
 TEST(ColourConversion, RedIsTheLowByteOfAColourValue) {
-    EXPECT_EQ(platform::ToQRgb(0x0000FF), qRgb(255, 0, 0));
-    EXPECT_EQ(platform::ToQRgb(0xFF0000), qRgb(0, 0, 255));
-    EXPECT_EQ(platform::FromQRgb(qRgb(18, 52, 86)), 5649426);
+    EXPECT_EQ(platform::ToQRgb(engine::ColourValue(0x0000FF)), qRgb(255, 0, 0));
+    EXPECT_EQ(platform::ToQRgb(engine::ColourValue(0xFF0000)), qRgb(0, 0, 255));
+    EXPECT_EQ(platform::FromQRgb(qRgb(18, 52, 86)), engine::ColourValue(5649426));
 }
 
 }  // namespace

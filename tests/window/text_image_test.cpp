@@ -17,14 +17,20 @@ using engine::ColourValue;
 using engine::MakeColour;
 using engine_test::ToRgb;
 
+// Colours have no order of their own; a set of them is kept in the order of their numbers.
+struct ByNumber {
+    bool operator()(ColourValue a, ColourValue b) const { return a.value() < b.value(); }
+};
+using ColourSet = std::set<ColourValue, ByNumber>;
+
 constexpr int kFrame = window::kTextFrameHeight;
-constexpr int kLargestScrollMaximum = 32767;
+constexpr int kLargestScrollMaximum = platform::kScrollHighest;
 constexpr int kLargestSize = 6;  // "7. XX-Large", 28 points
 constexpr int kSmallestSize = 0;
 // Red to blue: every column's red and blue add up to 255, so an edge pixel of a glyph, a blend
 // of its colour with the black background, never equals the full colour of another column.
-constexpr ColourValue kRed = 0x0000FF;
-constexpr ColourValue kBlue = 0xFF0000;
+constexpr ColourValue kRed{0x0000FF};
+constexpr ColourValue kBlue{0xFF0000};
 
 class TextImageTest : public WindowTest {
 protected:
@@ -48,8 +54,8 @@ protected:
         return window->Picture12.point(engine::TextSampleColumn(n, i), window::kSamplingRow)
             .value();
     }
-    std::set<ColourValue> coloursIn(int left, int top, int width, int height) const {
-        std::set<ColourValue> colours;
+    ColourSet coloursIn(int left, int top, int width, int height) const {
+        ColourSet colours;
         for (int y = top; y < top + height; ++y)
             for (int x = left; x < left + width; ++x)
                 if (auto c = window->Picture9.point(x, y)) colours.insert(*c);
@@ -90,7 +96,7 @@ protected:
             const std::string& c = characters[static_cast<std::size_t>(i - 1)];
             const int width = widthOf(c);
             if (c != " " && c != "\t") {  // blanks leave no mark
-                const std::set<ColourValue> colours = coloursIn(x, 0, width, lineHeight());
+                const ColourSet colours = coloursIn(x, 0, width, lineHeight());
                 EXPECT_TRUE(colours.count(sample(n, i)))
                     << "character " << i << " lacks its colour " << ToRgb(sample(n, i));
                 for (int j = 1; j <= n; ++j) {
@@ -238,7 +244,7 @@ TEST_F(TextImageTest, FirstCharacterInBlackIsNotDrawnInTheStartColour) {
     blend(engine::kBlack, engine::kBlack);
     useLargeBoldFont();
     render("H");
-    const std::set<ColourValue> colours = coloursIn(0, 0, widthOf("H"), lineHeight());
+    const ColourSet colours = coloursIn(0, 0, widthOf("H"), lineHeight());
     EXPECT_TRUE(colours.count(engine::kBlack));
     EXPECT_FALSE(colours.count(window::kRed));
 }

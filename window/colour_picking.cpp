@@ -1,29 +1,32 @@
+#include "window/colour_picking.h"
+
 #include "engine/colour.h"
 #include "platform/number_text.h"
 #include "window/hexcol_2.h"
 
 namespace window {
 
-namespace {
-
-// A drag flag is set when its caption, read as a number, is 1.
 bool IsSet(const platform::Label& flag) { return platform::NumberFromText(flag.caption()) == 1; }
 
-}  // namespace
-
-// Reads the source at (x, y) and makes it the picked colour. A read that yields no colour
-// (outside the picture during a drag) changes nothing and says nothing.
-bool hexcol_2::pickFrom(const platform::PictureBox& source, double x, double y) {
+bool PickInto(platform::PictureBox& swatch, const platform::PictureBox& source, double x,
+              double y) {
     const std::optional<ColourValue> colour = source.point(x, y);
     if (!colour) return false;
-    Picture3.setBackColor(*colour);
+    swatch.setBackColor(*colour);
     return true;
 }
 
-// Reads the source once more and writes its raw hex into the trigger of the hex display.
-void hexcol_2::writeRawHex(const platform::PictureBox& source, double x, double y) {
+void WriteRawHex(platform::Label& trigger, const platform::PictureBox& source, double x, double y) {
     if (const std::optional<ColourValue> colour = source.point(x, y))
-        Label1.setCaption(engine::ToRawHex(*colour));
+        trigger.setCaption(engine::ToRawHex(*colour));
+}
+
+bool hexcol_2::pickFrom(const platform::PictureBox& source, double x, double y) {
+    return PickInto(Picture3, source, x, y);
+}
+
+void hexcol_2::writeRawHex(const platform::PictureBox& source, double x, double y) {
+    WriteRawHex(Label1, source, x, y);
 }
 
 // The palette picture and the pasted image go on after a failed pick on a mouse-down.

@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/toggle_controls.h"
+#include "window/text_image.h"
 
 namespace window {
 
@@ -30,18 +31,18 @@ public:
 
     // Declared parents first: each control is built inside the one it belongs to.
     platform::Form form;
-    platform::PictureBox Picture1;
-    platform::PictureBox Picture6;
-    platform::PictureBox Picture5;
-    platform::ScrollBar VScroll1;
-    platform::ScrollBar HScroll1;
-    platform::PictureBox Picture4;
+    platform::PictureBox Picture1;  // the palette picture
+    platform::PictureBox Picture6;  // hidden until Paste Image: the viewport's black backdrop
+    platform::PictureBox Picture5;  // hidden until Paste Image: the pasted image, picked from
+    platform::ScrollBar VScroll1;   // hidden until Paste Image: pans the pasted image up and down
+    platform::ScrollBar HScroll1;   // hidden until Paste Image: pans it left and right
+    platform::PictureBox Picture4;  // hidden until Paste Image: the corner between the two bars
     platform::PictureBox Picture2;
-    platform::PictureBox Picture3;
+    platform::PictureBox Picture3;  // swatch: its background colour is the picked colour
     platform::Label Label6;
     platform::CommandButton Command3;
     platform::CommandButton Command1;
-    platform::CommandButton Command5;
+    platform::CommandButton Command5;  // hidden until Paste Image: "Color Bar"/"Image" switch
     platform::CommandButton Command4;
     platform::CommandButton Command10;
     platform::PictureBox Picture12;
@@ -56,15 +57,15 @@ public:
     platform::ComboBox Combo2;
     platform::CommandButton Command13;
     platform::CommandButton Command16;
-    platform::PictureBox Picture15;
-    platform::PictureBox Picture9;
-    platform::ScrollBar VScroll3;
+    platform::PictureBox Picture15;  // the text image's frame
+    platform::PictureBox Picture9;   // the text image, moved inside its frame by VScroll3
+    platform::ScrollBar VScroll3;    // hidden until the text image is taller than its frame
     platform::CommandButton Command17;
     platform::TextBox Text1;
     platform::CommandButton Command11;
     platform::CommandButton Command12;
     platform::CommandButton Command6;
-    platform::PictureBox Picture13;
+    platform::PictureBox Picture13;  // hidden size panel of the shaded image, and its controls:
     platform::TextBox Text3;
     platform::OptionButton Option1;
     platform::CheckBox Check1;
@@ -72,17 +73,17 @@ public:
     platform::OptionButton Option2;
     platform::CommandButton Command21;
     platform::CommandButton Command22;
-    platform::PictureBox Picture14;
-    // Outside the drawing area, never seen.
-    platform::CommandButton Command2;
-    platform::CommandButton Command15;
-    platform::CommandButton Command7;
-    platform::PictureBox Picture7;
-    platform::PictureBox Picture8;
-    platform::Label Label1;
-    platform::Label Label7;
-    platform::Label Label9;
-    platform::Label Label8;
+    platform::PictureBox Picture14;  // hidden surface the shaded image is drawn on, then exported
+    // Outside the drawing area, never seen. The buttons are pressed in code to run their action.
+    platform::CommandButton Command2;   // rebuilds the tint strip from the picked colour
+    platform::CommandButton Command15;  // draws the blend bar from the start and end colours
+    platform::CommandButton Command7;   // clears the text image, inside the render
+    platform::PictureBox Picture7;      // the 7 x 7 swatch, exported by "7x7 to Clipboard"
+    platform::PictureBox Picture8;      // keeps the clipboard's bitmap while a text export runs
+    platform::Label Label1;  // raw hex of the last pick; its change writes the hex display Label6
+    platform::Label Label7;  // strip and bar drag flag: "1" while the button is down, else "0"
+    platform::Label Label9;  // palette and image drag flag: "1" while down, else "-1"
+    platform::Label Label8;  // keeps the clipboard's text while a bitmap export runs
 
     // Start-up
     void Form_Load();
@@ -153,26 +154,13 @@ private:
     void pickFromBlendBar(double x, double y);
     void pickSwatch(const platform::PictureBox& swatch);
 
-    // Text image
+    // Text image (its state and free helpers: text_image.h)
     void renderTextImage();
     bool renderGoesOn();
-    void applyImageFont(const std::string& face, double points);
     void switchToggle(int& number, platform::CommandButton& button, const char* onCaption,
                       const char* offCaption, bool platform::FontSpec::*style);
 
-    // The two toggle numbers: 0 at start, on at -1, off at 0 or 1.
-    int italicToggle_ = 0;
-    int boldToggle_ = 0;
-
-    // The render in progress, for the actions that run while it lets pending events through: a
-    // render asked for meanwhile starts it over, "Clear Text" or closing the window ends it.
-    struct TextImageRender {
-        bool running = false;
-        bool again = false;
-        bool stopped = false;
-        bool restartable = true;
-        bool windowShown = false;
-    };
+    TextImageToggles toggles_;
     TextImageRender textRender_;
 };
 

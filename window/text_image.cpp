@@ -1,3 +1,5 @@
+#include "window/text_image.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -33,7 +35,8 @@ std::string WithoutTrailingSpaces(std::string text) {
     return text;
 }
 
-// The selection, unless it is blank once its trailing spaces are gone; otherwise the whole text.
+}  // namespace
+
 std::string SourceText(const platform::TextBox& box) {
     std::string selection = WithoutTrailingSpaces(box.selectedText());
     return selection.empty() ? WithoutTrailingSpaces(box.text()) : selection;
@@ -45,29 +48,29 @@ std::string ScreenFont(const platform::ScreenService& screen, long index) {
     return fonts[static_cast<std::size_t>(index)];
 }
 
-// A toggle number goes 0 -> 1 -> -1 -> 1 ...; it is on at -1.
 bool Toggle(int& number) {
     if (number == 0) number = 1;
     number *= -1;
     return number == -1;
 }
 
-}  // namespace
-
-void hexcol_2::applyImageFont(const std::string& face, double points) {
-    Picture9.setDrawingFont({face, points, Command20.font().bold, Command19.font().italic});
+void ApplyImageFont(platform::PictureBox& image, const platform::CommandButton& bold,
+                    const platform::CommandButton& italic, const std::string& face, double points) {
+    image.setDrawingFont({face, points, bold.font().bold, italic.font().italic});
 }
 
 void hexcol_2::Combo1_Click() {
     const double points =
         Combo2.listIndex() >= 0 ? Combo2.itemData(Combo2.listIndex()) : kDefaultImagePoints;
-    applyImageFont(ScreenFont(services.screen, Combo1.itemData(Combo1.listIndex())), points);
+    ApplyImageFont(Picture9, Command20, Command19,
+                   ScreenFont(services.screen, Combo1.itemData(Combo1.listIndex())), points);
     Command6.press();
 }
 
 void hexcol_2::Combo2_Click() {
     const long font = Combo1.listIndex() >= 0 ? Combo1.itemData(Combo1.listIndex()) : 0;
-    applyImageFont(ScreenFont(services.screen, font), Combo2.itemData(Combo2.listIndex()));
+    ApplyImageFont(Picture9, Command20, Command19, ScreenFont(services.screen, font),
+                   Combo2.itemData(Combo2.listIndex()));
     Command6.press();
 }
 
@@ -86,11 +89,11 @@ void hexcol_2::switchToggle(int& number, platform::CommandButton& button, const 
 }
 
 void hexcol_2::Command19_Click() {
-    switchToggle(italicToggle_, Command19, "ITALIC", "Italic", &platform::FontSpec::italic);
+    switchToggle(toggles_.italic, Command19, "ITALIC", "Italic", &platform::FontSpec::italic);
 }
 
 void hexcol_2::Command20_Click() {
-    switchToggle(boldToggle_, Command20, "BOLD", "Bold", &platform::FontSpec::bold);
+    switchToggle(toggles_.bold, Command20, "BOLD", "Bold", &platform::FontSpec::bold);
 }
 
 void hexcol_2::Command10_Click() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/engine/colour_printing.h"
-#include "window/clipboard_export.h"
+#include "window/export_rule.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -147,7 +147,8 @@ TEST_F(ClipboardExportTest, TextImageIsCopiedAsItIsWithoutRenderingAgain) {
 TEST_F(ClipboardExportTest, TextExportPlacesBitmapFirstWhenAskedTo) {
     const QImage bitmap = Filled(2, 2, MakeColour(9, 8, 7));
     put("old", bitmap, true);
-    window::TextExport(*window, "<font>", window::TextExportOrder::BitmapFirst);
+    window::PlaceTextKeepingBitmap(qtServices.clipboard, window->Picture8, "<font>",
+                                   window::TextExportOrder::BitmapFirst);
     EXPECT_EQ(held(), (Held{{kBitmap, kText}, "<font>", bitmap}));
 }
 

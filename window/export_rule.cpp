@@ -1,0 +1,23 @@
+#include "window/export_rule.h"
+
+namespace window {
+
+void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
+                            const std::string& text, TextExportOrder order) {
+    keptBitmap.setPicture(clipboard.bitmap());
+    platform::ClipboardItem newText = platform::ClipboardItem::OfText(text);
+    platform::ClipboardItem heldBitmap = platform::ClipboardItem::OfBitmap(keptBitmap.picture());
+    if (order == TextExportOrder::TextFirst)
+        clipboard.replace({std::move(newText), std::move(heldBitmap)});
+    else
+        clipboard.replace({std::move(heldBitmap), std::move(newText)});
+}
+
+void PlaceBitmapKeepingText(platform::Clipboard& clipboard, platform::Label& keptText,
+                            const platform::Bitmap& bitmap) {
+    keptText.setCaption(clipboard.text());
+    clipboard.replace({platform::ClipboardItem::OfBitmap(bitmap),
+                       platform::ClipboardItem::OfText(keptText.caption())});
+}
+
+}  // namespace window

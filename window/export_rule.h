@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/services.h"
+
+namespace window {
+
+// The rule every export follows: it empties the clipboard, places its own format and puts back
+// what the clipboard held in the other one. The held format waits in a hidden control meanwhile.
+
+// Which of the two formats a text export places on the clipboard first.
+enum class TextExportOrder { TextFirst, BitmapFirst };
+
+// Places a text and puts back the bitmap the clipboard held, if any; keptBitmap holds it meanwhile.
+void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
+                            const std::string& text, TextExportOrder order);
+
+// Places a bitmap first and puts back the text the clipboard held second, also when that text is
+// empty; keptText holds it meanwhile.
+void PlaceBitmapKeepingText(platform::Clipboard& clipboard, platform::Label& keptText,
+                            const platform::Bitmap& bitmap);
+
+}  // namespace window

@@ -27,16 +27,11 @@ std::string_view EntityOf(std::string_view character) {
 // The attribute form of a face character, with the semicolon an attribute value needs.
 std::string_view FaceEntityOf(char c) {
     switch (c) {
-        case '"':
-            return "&quot;";
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
-        case '&':
-            return "&amp;";
-        default:
-            return {};
+        case '"': return "&quot;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '&': return "&amp;";
+        default: return {};
     }
 }
 

@@ -19,7 +19,7 @@ namespace engine {
 // so one builder can make any number of runs. The output grows by amortised appends, so a run
 // costs time in proportion to its length.
 class ShadedHtmlBuilder {
-  public:
+public:
     // Empties the output and writes `<font face="FACE" size=SIZE>`, FACE by HtmlFaceText and
     // SIZE by HtmlSizeText.
     void Begin(std::string_view face, double size);
@@ -34,7 +34,7 @@ class ShadedHtmlBuilder {
     // AddCharacter.
     std::string Finish();
 
-  private:
+private:
     void WriteCharacter(std::string_view text, std::string_view colour, bool bold, bool italic);
     void WriteColourChange(std::string_view colour, bool bold, bool italic);
 

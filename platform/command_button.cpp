@@ -25,7 +25,10 @@ void CommandButton::setCancel(bool cancel) {
     if (!cancel) return;
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), button()->window());
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, button(), [this] { press(); });
+    // A cancel button that cannot be seen, on a hidden panel, is not pressed by Escape either.
+    QObject::connect(shortcut, &QShortcut::activated, button(), [this] {
+        if (button()->isVisibleTo(button()->window())) press();
+    });
     escape_ = shortcut;
 }
 

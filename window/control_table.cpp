@@ -45,7 +45,7 @@ void HiddenLabel(platform::Label& label, const char* caption, int y, bool hidden
 }  // namespace
 
 void hexcol_2::buildControls() {
-    form.setCaption("Huevane...");
+    form.setCaption(kWindowCaption);
     form.setBackColor(kLightGrey);
 
     // The colour sources and the image viewport that can cover the palette.

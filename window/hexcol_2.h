@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/toggle_controls.h"
+#include "window/shaded_html.h"
 #include "window/text_image.h"
 
 namespace window {
@@ -160,8 +161,18 @@ private:
     void switchToggle(int& number, platform::CommandButton& button, const char* onCaption,
                       const char* offCaption, bool platform::FontSpec::*style);
 
+    // Shaded HTML (its state and free helpers: shaded_html.h)
+    void makeShadedHtml();
+    bool htmlGoesOn();
+
+    // Shaded image panel
+    void closeSizePanel();
+    bool sizePasses(platform::TextBox& box, const char* message, int& pixels);
+    void drawShadedImage(int width, int height);
+
     TextImageToggles toggles_;
     TextImageRender textRender_;
+    ShadedHtmlRun htmlRun_;
 };
 
 }  // namespace window

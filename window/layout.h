@@ -7,6 +7,8 @@
 
 namespace window {
 
+// The window's caption, also the title of its message boxes.
+inline constexpr const char* kWindowCaption = "Huevane...";
 inline constexpr int kClientWidth = 490;
 inline constexpr int kClientHeight = 392;
 inline constexpr engine::ColourValue kLightGrey{0xC0C0C0};

@@ -1,7 +1,119 @@
+#include "window/shaded_html.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/blend.h"
+#include "engine/shaded_html.h"
+#include "platform/characters.h"
+#include "platform/number_text.h"
+#include "window/export_rule.h"
 #include "window/hexcol_2.h"
+#include "window/layout.h"
 
 namespace window {
 
-void hexcol_2::Command13_Click() {}
+namespace {
+
+// Pending events run at the first character and then after every this many: far more often than
+// a person can see, at a cost that stays a small part of the run however long the text.
+constexpr std::size_t kCharactersBetweenEvents = 1024;
+
+// The bar's colours and their hex texts, read once and again after pending events have run,
+// since only something that runs then can redraw the bar.
+struct BarSamples {
+    std::array<std::optional<ColourValue>, engine::kBlendColumns> colours;
+    std::array<std::string, engine::kBlendColumns> hexTexts;
+
+    void read(const platform::PictureBox& bar) {
+        for (int column = 0; column < engine::kBlendColumns; ++column) {
+            const auto c = static_cast<std::size_t>(column);
+            colours[c] = bar.point(column, kSamplingRow);
+            hexTexts[c] = colours[c] ? engine::ToHexText(*colours[c]) : std::string();
+        }
+    }
+};
+
+}  // namespace
+
+std::string HtmlSourceText(const platform::TextBox& box) {
+    std::string selection = box.selectedText();
+    return selection.empty() ? box.text() : selection;
+}
+
+// One run at a time: a click during a run asks for one more run after it, with the text and
+// settings of that time, so two runs never write into one output.
+void hexcol_2::Command13_Click() {
+    if (htmlRun_.running) {
+        htmlRun_.again = true;
+        return;
+    }
+    htmlRun_ = ShadedHtmlRun{.running = true, .windowShown = form.visible()};
+    services.pointer.setPointer(platform::Pointer::Hourglass);
+    struct Finish {
+        hexcol_2& window;
+        ~Finish() {
+            window.htmlRun_.running = false;
+            window.services.pointer.setPointer(platform::Pointer::Default);
+        }
+    } finish{*this};
+    do {
+        htmlRun_.again = false;
+        makeShadedHtml();
+    } while (htmlRun_.again && !htmlRun_.stopped);
+}
+
+// Lets pending events run; false when the window was closed meanwhile.
+bool hexcol_2::htmlGoesOn() {
+    services.events.processPendingEvents();
+    // A render that ran meanwhile puts the default pointer back when it ends.
+    services.pointer.setPointer(platform::Pointer::Hourglass);
+    if (htmlRun_.windowShown && !form.visible()) htmlRun_.stopped = true;
+    return !htmlRun_.stopped;
+}
+
+void hexcol_2::makeShadedHtml() {
+    std::string source = HtmlSourceText(Text1);  // a copy: nothing done meanwhile can change it
+    const platform::TextCharacters characters(source);
+    const std::size_t n = characters.size();
+    if (n == 0) {
+        PlaceTextKeepingBitmap(services.clipboard, Picture8, kNoHtmlText,
+                               TextExportOrder::BitmapFirst);
+        return;
+    }
+
+    engine::ShadedHtmlBuilder builder;
+    builder.Begin(Combo1.text(), platform::NumberFromText(Combo2.text()));
+    BarSamples bar;
+    bar.read(Picture12);
+    bool bold = Command20.font().bold;
+    bool italic = Command19.font().italic;
+    // The swatch shows each sample as the picked colour. Between two event pumps nothing can look
+    // at it, so it is set where events run and after the last character.
+    // A column that gives no colour leaves the picked colour as it was.
+    ColourValue picked = Picture3.backColor();
+    std::string pickedHex = engine::ToHexText(picked);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto column = static_cast<std::size_t>(
+            engine::TextSampleColumn(static_cast<long long>(n), static_cast<long long>(i)));
+        if ((i - 1) % kCharactersBetweenEvents == 0) {
+            if (bar.colours[column]) Picture3.setBackColor(*bar.colours[column]);
+            if (!htmlGoesOn()) return;
+            bar.read(Picture12);
+            bold = Command20.font().bold;
+            italic = Command19.font().italic;
+        }
+        if (bar.colours[column]) {
+            picked = *bar.colours[column];
+            pickedHex = bar.hexTexts[column];
+        }
+        builder.AddCharacter(characters[i - 1], pickedHex, bold, italic);
+    }
+    Picture3.setBackColor(picked);
+    if (!htmlGoesOn()) return;
+    PlaceTextKeepingBitmap(services.clipboard, Picture8, builder.Finish(),
+                           TextExportOrder::BitmapFirst);
+}
 
 }  // namespace window

@@ -1,11 +1,80 @@
+#include <optional>
+
+#include "engine/blend.h"
+#include "engine/shaded_image.h"
+#include "platform/number_text.h"
+#include "window/export_rule.h"
 #include "window/hexcol_2.h"
+#include "window/layout.h"
 
 namespace window {
 
-void hexcol_2::Command16_Click() {}
+namespace {
 
-void hexcol_2::Command21_Click() {}
+constexpr const char* kHorizontalRefused = "Valid Horizontal dimensions\nare 1 to 1530 pixels";
+constexpr const char* kVerticalRefused = "Valid Vertical dimensions\nare 1 to 1530 pixels";
 
-void hexcol_2::Command22_Click() {}
+}  // namespace
+
+void hexcol_2::Command16_Click() {
+    Combo1.setEnabled(false);
+    Combo2.setEnabled(false);
+    Picture13.setVisible(true);
+    Text3.setFocus();
+}
+
+void hexcol_2::Command22_Click() { closeSizePanel(); }
+
+void hexcol_2::closeSizePanel() {
+    Combo1.setEnabled(true);
+    Combo2.setEnabled(true);
+    Picture13.setVisible(false);
+}
+
+// The size in a box as whole pixels, or a message box when it is refused: Cancel closes the
+// panel, OK leaves it open with the focus in the box.
+bool hexcol_2::sizePasses(platform::TextBox& box, const char* message, int& pixels) {
+    const std::optional<int> size = engine::ShadedImagePixels(platform::NumberFromText(box.text()));
+    if (size) {
+        pixels = *size;
+        return true;
+    }
+    const int answer = services.messageBox.show(message, platform::MessageBoxService::kOkCancelStop,
+                                                kWindowCaption);
+    if (answer == platform::MessageBoxService::kCancel)
+        closeSizePanel();
+    else
+        box.setFocus();
+    return false;
+}
+
+// The panel stays open after an export, the lists stay disabled and the focus stays where it is.
+void hexcol_2::Command21_Click() {
+    int width = 0;
+    int height = 0;
+    if (!sizePasses(Text3, kHorizontalRefused, width)) return;
+    if (!sizePasses(Text2, kVerticalRefused, height)) return;
+    drawShadedImage(width, height);
+    PlaceBitmapKeepingText(services.clipboard, Label8, Picture14.image());
+}
+
+// Every line crosses the whole surface, so no pixel of its red background is left.
+void hexcol_2::drawShadedImage(int width, int height) {
+    Picture14.clear();
+    Picture14.resize(width, height);
+    const bool horizontal = Option1.selected();
+    const int length = horizontal ? width : height;
+    std::array<ColourValue, engine::kBlendColumns> bar{};
+    for (int column = 0; column < engine::kBlendColumns; ++column)
+        bar[static_cast<std::size_t>(column)] =
+            Picture12.point(column, kSamplingRow).value_or(engine::kWhite);
+    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, Check1.checked())) {
+        const ColourValue colour = bar[static_cast<std::size_t>(line.column)];
+        if (horizontal)
+            Picture14.fillBox(line.position, 0, line.position, height - 1, colour);
+        else
+            Picture14.fillBox(0, line.position, width - 1, line.position, colour);
+    }
+}
 
 }  // namespace window

@@ -4,8 +4,11 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 # WERROR=ON turns every compiler warning into an error (CI sets it).
 WERROR     ?= OFF
+FUZZ_BUILD ?= build-fuzz
+# How long `make fuzz` runs each fuzzer, side by side.
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-sanitize build deps bench clean
+.PHONY: run test test-sanitize build deps bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -31,5 +34,11 @@ test-sanitize: deps
 bench: build
 	@scripts/run-benchmarks $(BUILD)
 
+# libFuzzer targets, built with clang, each run for FUZZ_SECONDS.
+fuzz: deps
+	cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -4,6 +4,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -30,7 +32,7 @@ TextCharacters::TextCharacters(std::string& utf8) {
         return;
     }
     ascii_ = false;
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QString text = FromUtf8(utf8);
     std::string valid = text.toStdString();
     if (valid != utf8) utf8 = std::move(valid);
     text_ = utf8;

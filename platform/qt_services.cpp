@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 int QtMessageBox::show(const std::string& text, int type, const std::string& title) {
@@ -73,7 +75,7 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
     auto* data = new QMimeData;
     for (const ClipboardItem& item : items) {
         if (item.kind == ClipboardItem::Kind::Text) {
-            data->setText(QString::fromStdString(item.text));
+            data->setText(FromUtf8(item.text));
             placed = true;
         } else if (!item.bitmap.isEmpty()) {
             data->setImageData(item.bitmap.toQImage());

@@ -62,6 +62,10 @@ TEST(SplitCharacters, CountsWhatAPersonSeesAsOneCharacter) {
          {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "!"}},
         {"carriage return and line feed stay two", "a\r\nb", {"a", "\r", "\n", "b"}},
         {"empty", "", {}},
+        // Found by fuzzing: Qt's UTF-8 reading took a leading U+FEFF for a byte order mark.
+        {"leading zero width no-break space kept",
+         "\xEF\xBB\xBF\xD0\x80",
+         {"\xEF\xBB\xBF", "\xD0\x80"}},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::SplitCharacters(c.text), c.expected) << c.name;
 }

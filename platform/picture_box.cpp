@@ -21,6 +21,27 @@ QImage MakeImage(int width, int height, ColourValue fill) {
     return image;
 }
 
+// A picture as a box shows and reads it: opaque 32-bit pixels of the given size, transparent
+// parts showing the background. An opaque picture of that size is shared, not copied, so the box
+// holds a pasted image once; any other depth is converted once, a palette to its true colours.
+QImage ShownPicture(const QImage& picture, QSize size, ColourValue background) {
+    QImage shown;
+    if (picture.size() == size && picture.format() == QImage::Format_RGB32) {
+        shown = picture;
+    } else if (picture.size() == size && !picture.hasAlphaChannel()) {
+        shown = picture.convertToFormat(QImage::Format_RGB32);
+    } else {
+        shown = MakeImage(size.width(), size.height(), background);
+        if (!picture.isNull()) {
+            QPainter painter(&shown);
+            painter.drawImage(0, 0, picture);
+        }
+    }
+    shown.setDotsPerMeterX(kDotsPerMeter96);  // text measured on it stays at 96 dpi
+    shown.setDotsPerMeterY(kDotsPerMeter96);
+    return shown;
+}
+
 int ButtonNumber(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton: return kLeftButton;
@@ -267,15 +288,13 @@ void PictureBox::newLine() {
 }
 
 void PictureBox::setPicture(const Bitmap& picture) {
-    picture_ = picture;
-    if (autoSize_ && !picture.isEmpty())
-        resize(picture.width() + 2 * border_, picture.height() + 2 * border_);
-    image_.fill(ToQRgb(backColor_));
-    if (!picture.isEmpty()) {
-        // Transparent parts of the picture show the box's background.
-        QPainter painter(&image_);
-        painter.drawImage(0, 0, picture.toQImage());
-    }
+    const QImage given = picture.toQImage();  // shares its pixels; the picture may be our own
+    const QSize size = autoSize_ ? given.size() : image_.size();
+    picture_ = Bitmap();  // the old picture goes before the new one is made
+    image_ = QImage();
+    image_ = ShownPicture(given, size, backColor_);
+    picture_ = Bitmap(image_);
+    if (autoSize_) resize(size.width() + 2 * border_, size.height() + 2 * border_);
     imageChanged();
 }
 

@@ -55,7 +55,8 @@ public:
     // Kept for the record: every picture keeps its drawing in an image.
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
     bool autoRedraw() const { return autoRedraw_; }
-    // An auto-sizing box takes the size of the picture it is given.
+    // An auto-sizing box takes the size of the picture it is given; given none, its drawing area
+    // shrinks to nothing.
     void setAutoSize(bool on) { autoSize_ = on; }
 
     void clear();  // fills with the background colour; print position (0, 0)
@@ -83,7 +84,10 @@ public:
     // each of its characters at its place in its own colour. The print position stays.
     void drawBatch(const CharacterBatch& batch, std::size_t first, std::size_t last);
 
+    // The picture becomes the box's image, as opaque pixels with transparent parts showing the
+    // background; a box that does not size itself shows the part that fits its drawing area.
     void setPicture(const Bitmap& picture);
+    // The picture as the box holds it: the same pixels as its image until something is drawn.
     const Bitmap& picture() const { return picture_; }
     Bitmap image() const;  // the drawing area's bitmap
 

@@ -1,9 +1,11 @@
 #include "platform/qt_services.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -11,6 +13,47 @@
 #include "platform/utf8.h"
 
 namespace platform {
+
+namespace {
+
+// Used when Qt's own image allocation limit is switched off.
+constexpr qint64 kDefaultLimitMegabytes = 128;
+
+// A picture box holds what it shows as 32-bit pixels, whatever the depth of the picture it was
+// given, so a clipboard picture is measured as 32-bit pixels against Qt's allocation limit: a
+// one-bit 20000 x 20000 image decodes to 50 MB but would take 1.6 GB on display.
+bool FitsPictureLimit(QSize size) {
+    const qint64 megabytes = QImageReader::allocationLimit() > 0 ? QImageReader::allocationLimit()
+                                                                 : kDefaultLimitMegabytes;
+    return size.isValid() && qint64(size.width()) * size.height() * 4 <= megabytes * 1024 * 1024;
+}
+
+// The encoded image format of the clipboard to decode: PNG when it is offered, for it is
+// lossless, otherwise the first one Qt can read. Empty when only a decoded image is held.
+QString EncodedImageFormat(const QMimeData& data) {
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    const QStringList offered = data.formats();
+    if (offered.contains(QStringLiteral("image/png"))) return QStringLiteral("image/png");
+    for (const QString& format : offered) {
+        if (readable.contains(format.toLatin1())) return format;
+    }
+    return {};
+}
+
+// Reads the size from the header first, so that a picture over the limit is never decoded.
+// The reader finds the format from the bytes themselves; the first frame of an animation is read.
+QImage DecodeWithinLimit(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize announced = reader.size();
+    if (announced.isValid() && !FitsPictureLimit(announced)) return {};
+    return reader.read();
+}
+
+}  // namespace
 
 int QtMessageBox::show(const std::string& text, int type, const std::string& title) {
     QMessageBox box(type == kOkCancelStop ? QMessageBox::Critical : QMessageBox::NoIcon,
@@ -61,11 +104,13 @@ std::string QtClipboard::text() const {
 
 Bitmap QtClipboard::bitmap() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) return {};
-    // Decoding goes through Qt's image readers, which give a null image for data they cannot
-    // read or that is over their allocation limit.
-    QImage image = qvariant_cast<QImage>(data->imageData());
-    if (image.isNull()) return {};
+    if (!data) return {};
+    QImage image;
+    if (const QString format = EncodedImageFormat(*data); !format.isEmpty())
+        image = DecodeWithinLimit(data->data(format));
+    else if (data->hasImage())
+        image = qvariant_cast<QImage>(data->imageData());  // placed as an image by this program
+    if (image.isNull() || !FitsPictureLimit(image.size())) return {};
     return Bitmap(std::move(image));
 }
 

@@ -2,16 +2,68 @@
 
 namespace window {
 
-void hexcol_2::Command3_Click() {}
+namespace {
 
-void hexcol_2::Command5_Click() {}
+// The palette's drawing area, which the viewport covers, and the strip of it that each bar
+// hides: what remains, columns 16 to 208 and rows 0 to 62, is where the pasted image is seen.
+constexpr int kAreaWidth = 209;
+constexpr int kAreaHeight = 79;
+constexpr int kBarStrip = 16;
 
-void hexcol_2::HScroll1_Change() {}
+constexpr const char* kShowsImage = "Color Bar";  // a press goes back to the palette
+constexpr const char* kHidesImage = "Image";      // a press shows the pasted image again
 
-void hexcol_2::HScroll1_Scroll() {}
+}  // namespace
 
-void hexcol_2::VScroll1_Change() {}
+// The bars' maxima come from the image's size: at their right and bottom ends the image's last
+// column and row meet the edges of the viewing window. For an image smaller than the window the
+// maximum lies below the minimum, and the bar slides the image across the black backdrop. The
+// bars stop at the ends of their 16-bit range, so of an image wider than 32976 pixels (taller
+// than 32830) only the part they reach can be brought into view. With no picture on the
+// clipboard the image is empty, with a drawing area of nothing, and the bars slide nothing.
+void hexcol_2::Command3_Click() {
+    VScroll1.setVisible(true);
+    HScroll1.setVisible(true);
+    Command5.setCaption(kShowsImage);
+    Command5.setVisible(true);
+    Picture4.setVisible(true);
+    Picture6.setVisible(true);
+    Picture5.move(kBarStrip, 0);
+    Picture5.setPicture(services.clipboard.bitmap());
+    VScroll1.setMax(Picture5.scaleHeightPixels() + kBarStrip - kAreaHeight);
+    HScroll1.setMax(Picture5.scaleWidthPixels() - kAreaWidth);
+    // Setting the maxima may have moved the values and with them the image; these move it back.
+    VScroll1.setValue(0);
+    HScroll1.setValue(-kBarStrip);
+    Picture5.setVisible(true);
+}
 
-void hexcol_2::VScroll1_Scroll() {}
+// Hiding leaves the image, its place and the bars' values as they are, so that showing it again
+// brings it back exactly where it was.
+void hexcol_2::Command5_Click() {
+    if (Command5.caption() == kShowsImage) {
+        VScroll1.setVisible(false);
+        HScroll1.setVisible(false);
+        Picture4.setVisible(false);
+        Picture5.setVisible(false);
+        Picture6.setVisible(false);
+        Command5.setCaption(kHidesImage);
+        return;
+    }
+    if (Command5.caption() == kHidesImage) {
+        VScroll1.setVisible(true);
+        HScroll1.setVisible(true);
+        Picture4.setVisible(true);
+        Picture5.setVisible(true);
+        Picture6.setVisible(true);
+        Command5.setCaption(kShowsImage);
+    }
+}
+
+// Both while the thumb is dragged and after every change, so the image follows the thumb.
+void hexcol_2::HScroll1_Change() { Picture5.move(-HScroll1.value(), Picture5.top()); }
+void hexcol_2::HScroll1_Scroll() { HScroll1_Change(); }
+void hexcol_2::VScroll1_Change() { Picture5.move(Picture5.left(), -VScroll1.value()); }
+void hexcol_2::VScroll1_Scroll() { VScroll1_Change(); }
 
 }  // namespace window

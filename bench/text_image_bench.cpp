@@ -1,8 +1,8 @@
 // Rendering the text image (Refresh Text Image on the real window), against its floor: the same
-// glyphs drawn once at the same places, in the same colours, from glyph runs made beforehand,
-// into a cleared image of the same size. Texts of 1,000, 10,000 and 100,000 characters at the
-// smallest and the largest size, 4 and 28 points. At 28 points a long text reaches the height
-// limit of the picture, so only the lines that fit are drawn, by both.
+// glyphs drawn once at the same places, in the same colours, from a batch of glyph runs made
+// beforehand, into a cleared image of the same size. Texts of 1,000, 10,000 and 100,000 characters
+// at the smallest and the largest size, 4 and 28 points. At 28 points a long text reaches the
+// height limit of the picture, so only the lines that fit are drawn, by both.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,8 +10,6 @@
 #include <QPainter>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "bench_window.h"
 #include "engine/blend.h"
@@ -71,7 +69,7 @@ void BM_RenderInANewFont(benchmark::State& state) {
 }
 
 // The glyph runs of the text as the render places and colours them, made outside the timing.
-std::vector<std::pair<QRgb, QGlyphRun>> ReadyGlyphRuns(window::hexcol_2& w) {
+platform::CharacterBatch ReadyBatch(window::hexcol_2& w) {
     std::string text = w.Text1.text();
     const platform::TextCharacters characters(text);
     const long long n = static_cast<long long>(characters.size());
@@ -91,22 +89,19 @@ std::vector<std::pair<QRgb, QGlyphRun>> ReadyGlyphRuns(window::hexcol_2& w) {
                 batch.add(shapes, id, cell->x, cell->y, colour);
         }
     }
-    return batch.glyphRuns();
+    return batch;
 }
 
 void BM_Floor(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     Prepare(w, state);
-    const std::vector<std::pair<QRgb, QGlyphRun>> runs = ReadyGlyphRuns(w);
+    const platform::CharacterBatch batch = ReadyBatch(w);
     QImage image = w.Picture9.image().toQImage().copy();
     const QRgb background = platform::ToQRgb(w.Picture9.backColor());
     for (auto _ : state) {
         image.fill(background);
         QPainter painter(&image);
-        for (const auto& [colour, glyphs] : runs) {
-            painter.setPen(QColor::fromRgb(colour));
-            painter.drawGlyphRun(QPointF(0, 0), glyphs);
-        }
+        batch.draw(painter, 0, batch.runCount());
     }
     if (image != w.Picture9.image().toQImage())
         state.SkipWithError("the floor drew another image than the render");

@@ -1,7 +1,7 @@
 #include "platform/character_batch.h"
 
 #include <QColor>
-#include <QList>
+#include <QGlyphRun>
 #include <QPainter>
 #include <algorithm>
 
@@ -69,21 +69,6 @@ void CharacterBatch::draw(QPainter& painter, std::size_t first, std::size_t last
         painter.setPen(QColor::fromRgb(run.colour));
         painter.drawGlyphRun(QPointF(0, 0), glyphs);
     }
-}
-
-std::vector<std::pair<QRgb, QGlyphRun>> CharacterBatch::glyphRuns() const {
-    std::vector<std::pair<QRgb, QGlyphRun>> runs;
-    runs.reserve(runs_.size());
-    for (const Run& run : runs_) {
-        QGlyphRun glyphs;
-        glyphs.setRawFont(fonts_[static_cast<std::size_t>(run.font)]);
-        const auto from = static_cast<std::ptrdiff_t>(run.first);
-        const auto to = static_cast<std::ptrdiff_t>(run.first + run.count);
-        glyphs.setGlyphIndexes(QList<quint32>(indexes_.begin() + from, indexes_.begin() + to));
-        glyphs.setPositions(QList<QPointF>(positions_.begin() + from, positions_.begin() + to));
-        runs.emplace_back(run.colour, std::move(glyphs));
-    }
-    return runs;
 }
 
 }  // namespace platform

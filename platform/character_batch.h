@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QGlyphRun>
 #include <QPointF>
 #include <QRawFont>
 #include <QRgb>
-#include <utility>
 #include <vector>
 
 #include "engine/colour.h"
@@ -30,9 +28,6 @@ public:
     std::size_t runAfterGlyphs(std::size_t first, std::size_t glyphs) const;
     // Draws runs [first, last) in the order they were added.
     void draw(QPainter& painter, std::size_t first, std::size_t last) const;
-
-    // The runs as glyph runs with their colours, each holding a copy of its glyphs.
-    std::vector<std::pair<QRgb, QGlyphRun>> glyphRuns() const;
 
 private:
     // A run never grows beyond this, so a text in one colour can still be drawn in parts.

@@ -27,14 +27,13 @@ QFont BaseFont(const FontSpec& wanted) {
 
 QFont ToWidgetFont(const FontSpec& wanted) {
     QFont font = BaseFont(wanted);
-    font.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(wanted.points * kDotsPerInch / 72.0))));
+    font.setPixelSize(static_cast<int>(std::lround(wanted.points * kDotsPerInch / 72.0)));
     return font;
 }
 
 QFont ToDrawingFont(const FontSpec& wanted) {
     QFont font = BaseFont(wanted);
-    font.setPointSizeF(wanted.points > 0 ? wanted.points : 1.0);
+    font.setPointSizeF(wanted.points);
     return font;
 }
 

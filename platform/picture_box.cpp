@@ -14,7 +14,7 @@ namespace {
 constexpr int kDotsPerMeter96 = 3780;  // 96 dots per inch
 
 QImage MakeImage(int width, int height, ColourValue fill) {
-    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.setDotsPerMeterX(kDotsPerMeter96);
     image.setDotsPerMeterY(kDotsPerMeter96);
     image.fill(ToQRgb(fill));
@@ -192,28 +192,21 @@ void PictureBox::resizeImage(int width, int height) {
     image_ = std::move(grown);
 }
 
-void PictureBox::line(double x1, double y1, double x2, double y2, ColourValue colour) {
-    const QRgb rgb = ToQRgb(colour);
+void PictureBox::verticalLine(double x, double y1, double y2, ColourValue colour) {
     const int width = image_.width(), height = image_.height();
-    const qsizetype stride = image_.bytesPerLine();
-    uchar* bits = image_.bits();
-    int x = toImageX(x1), y = toImageY(y1);
-    const int xEnd = toImageX(x2), yEnd = toImageY(y2);
-    const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
-    const int sx = x < xEnd ? 1 : -1, sy = y < yEnd ? 1 : -1;
-    int error = dx + dy;
-    while (x != xEnd || y != yEnd) {  // the end point itself is not drawn
-        if (x >= 0 && y >= 0 && x < width && y < height)
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
+    // Clipped before anything becomes a whole pixel: a coordinate far outside the image, or none
+    // at all, neither writes outside it nor overflows.
+    if (x >= 0 && x < width && !std::isnan(y1) && !std::isnan(y2)) {
+        const int from = toImageY(std::clamp(y1, -1.0, static_cast<double>(height)));
+        const int to = toImageY(std::clamp(y2, -1.0, static_cast<double>(height)));
+        // The rows from the start up to but not including the end, whichever way the line runs.
+        const int top = std::max(from <= to ? from : to + 1, 0);
+        const int end = std::min(from <= to ? to : from + 1, height);
+        const QRgb rgb = ToQRgb(colour);
+        const int column = toImageX(x);
+        uchar* bits = image_.bits();  // one detach for the whole line
+        const qsizetype stride = image_.bytesPerLine();
+        for (int y = top; y < end; ++y) reinterpret_cast<QRgb*>(bits + y * stride)[column] = rgb;
     }
     imageChanged();
 }
@@ -343,9 +336,9 @@ void PictureBox::deliverMouse(const MouseHandler& handler, int button, int shift
     if (!handler) return;
     const double px = std::floor(position.x());
     const double py = std::floor(position.y());
-    const int w = std::max(surface_->width(), 1), h = std::max(surface_->height(), 1);
-    const double x = userScale_ ? px * scaleWidth_ / w : px;
-    const double y = userScale_ ? py * scaleHeight_ / h : py;
+    // Only a drawing area with room in it is pressed or moved over, so neither size is 0.
+    const double x = userScale_ ? px * scaleWidth_ / surface_->width() : px;
+    const double y = userScale_ ? py * scaleHeight_ / surface_->height() : py;
     handler(button, shift, x, y);
 }
 

@@ -60,8 +60,9 @@ public:
     void setAutoSize(bool on) { autoSize_ = on; }
 
     void clear();  // fills with the background colour; print position (0, 0)
-    // A plain line from (x1, y1) up to but not including (x2, y2).
-    void line(double x1, double y1, double x2, double y2, ColourValue colour);
+    // A plain vertical line at x from y1 up to but not including y2, either way up. Only what
+    // lies inside the image is drawn, however far outside it a coordinate is.
+    void verticalLine(double x, double y1, double y2, ColourValue colour);
     // A filled box with both corners included.
     void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
     std::optional<ColourValue> point(double x, double y) const;

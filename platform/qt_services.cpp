@@ -62,15 +62,10 @@ int QtMessageBox::show(const std::string& text, int type, const std::string& tit
     return box.exec() == QMessageBox::Ok ? kOk : kCancel;
 }
 
-int QtScreen::width() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
-}
+// Qt keeps a placeholder screen while no real one is connected: there is always a primary screen.
+int QtScreen::width() const { return QGuiApplication::primaryScreen()->geometry().width(); }
 
-int QtScreen::height() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
+int QtScreen::height() const { return QGuiApplication::primaryScreen()->geometry().height(); }
 
 std::vector<std::string> QtScreen::fontNames() const {
     std::vector<std::string> names;

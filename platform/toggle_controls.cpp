@@ -16,9 +16,7 @@ void SetBackground(QWidget* widget, engine::ColourValue colour) {
 }  // namespace
 
 CheckBox::CheckBox(Container& parent) : Control(new QCheckBox(parent.clientWidget())) {
-    auto* box = static_cast<QCheckBox*>(widget());
-    QObject::connect(box, &QCheckBox::clicked, box, [this] { Fire(onClick); });
-    box->show();
+    widget()->show();
 }
 
 void CheckBox::setCaption(const std::string& caption) {
@@ -32,9 +30,7 @@ bool CheckBox::checked() const { return static_cast<QCheckBox*>(widget())->isChe
 void CheckBox::setBackColor(engine::ColourValue colour) { SetBackground(widget(), colour); }
 
 OptionButton::OptionButton(Container& parent) : Control(new QRadioButton(parent.clientWidget())) {
-    auto* button = static_cast<QRadioButton*>(widget());
-    QObject::connect(button, &QRadioButton::clicked, button, [this] { Fire(onClick); });
-    button->show();
+    widget()->show();
 }
 
 void OptionButton::setCaption(const std::string& caption) {

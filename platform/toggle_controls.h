@@ -9,6 +9,7 @@
 
 namespace platform {
 
+// A check box. A click changes its state, which the window reads when it needs it; no handler runs.
 class CheckBox : public Control {
 public:
     explicit CheckBox(Container& parent);
@@ -16,11 +17,10 @@ public:
     void setChecked(bool checked);
     bool checked() const;
     void setBackColor(engine::ColourValue colour);
-
-    Handler onClick;
 };
 
-// Option buttons in the same container exclude each other.
+// Option buttons in the same container exclude each other. As with the check box, a click only
+// changes which one is selected.
 class OptionButton : public Control {
 public:
     explicit OptionButton(Container& parent);
@@ -28,8 +28,6 @@ public:
     void setSelected(bool selected);
     bool selected() const;
     void setBackColor(engine::ColourValue colour);
-
-    Handler onClick;
 };
 
 }  // namespace platform

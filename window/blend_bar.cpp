@@ -31,7 +31,7 @@ void hexcol_2::Command15_Click() {
         engine::MakeBlendSteps(Picture10.backColor(), Picture11.backColor());
     for (int x = 0; x < engine::kBlendColumns; ++x) {
         const ColourValue colour = engine::BlendColumnColour(steps, x);
-        if (colour.isColour()) Picture12.line(x, 0, x, kStripScaleHeight, colour);
+        if (colour.isColour()) Picture12.verticalLine(x, 0, kStripScaleHeight, colour);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
+#include <limits>
 
 #include "platform/colour_conversion.h"
 #include "platform/combo_box.h"
@@ -172,7 +174,7 @@ TEST_F(ControlTest, UserScaledPictureKeepsOnePixelPerColumnAndShowsWhatAPickRead
     platform::PictureBox bar(form, true);
     bar.setGeometry(16, 232, 209, 17);
     bar.setUserScale(255, 15, 256, 15);
-    for (int x = 0; x <= 255; ++x) bar.line(x, 0, x, 15, engine::MakeColour(x, 0, 255 - x));
+    for (int x = 0; x <= 255; ++x) bar.verticalLine(x, 0, 15, engine::MakeColour(x, 0, 255 - x));
     for (int x = 0; x <= 255; ++x) ASSERT_EQ(bar.point(x, 14.9), engine::MakeColour(x, 0, 255 - x));
     EXPECT_EQ(bar.point(256, 0), std::nullopt);
 
@@ -197,9 +199,53 @@ TEST_F(ControlTest, BoxesAndLinesCoverTheirColumns) {
     for (int y = 0; y < 15; ++y) EXPECT_EQ(strip.point(5, y), engine::ColourValue(0x0000FF));
     EXPECT_EQ(strip.point(4, 3), engine::kWhite);
     EXPECT_EQ(strip.point(6, 3), engine::kWhite);
-    strip.line(0, 2, 10, 2, engine::ColourValue(0x00FF00));  // the end point is not drawn
+    strip.verticalLine(9, 2, 10, engine::ColourValue(0x00FF00));  // the end point is not drawn
     EXPECT_EQ(strip.point(9, 2), engine::ColourValue(0x00FF00));
-    EXPECT_EQ(strip.point(10, 2), engine::kWhite);
+    EXPECT_EQ(strip.point(9, 9), engine::ColourValue(0x00FF00));
+    EXPECT_EQ(strip.point(9, 10), engine::kWhite);
+    EXPECT_EQ(strip.point(9, 1), engine::kWhite);
+}
+
+// The clipping stands between a bad coordinate and memory outside the image (which the
+// sanitizer build would report): every pixel but the expected ones stays as it was.
+TEST_F(ControlTest, VerticalLinesDrawOnlyWhatLiesInsideTheImage) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double noNumber = std::nan("");
+    struct Row {
+        const char* name;
+        double x, y1, y2;
+        int column, top, end;  // the rows [top, end) of the column are drawn
+    };
+    const Row rows[] = {
+        {"down, the end row not drawn", 3, 1, 4, 3, 1, 4},
+        {"up, the end row not drawn", 3, 4, 1, 3, 2, 5},
+        {"a fractional column and rows", 4.7, 0.5, 2.9, 4, 0, 2},
+        {"far beyond both edges", 2, -1e9, 1e9, 2, 0, 6},
+        {"far beyond both edges, upwards", 2, 1e9, -1e9, 2, 0, 6},
+        {"infinitely long", 1, -kInfinity, kInfinity, 1, 0, 6},
+        {"the last column", 7, 0, 6, 7, 0, 6},
+        {"left of the image", -0.5, 0, 6, -1, 0, 0},
+        {"right of the image", 8, 0, 6, -1, 0, 0},
+        {"far right of the image", 1e300, 0, 6, -1, 0, 0},
+        {"no column", noNumber, 0, 6, -1, 0, 0},
+        {"no start row", 3, noNumber, 6, -1, 0, 0},
+        {"above the image", 3, -9, -1, -1, 0, 0},
+        {"below the image", 3, 6, 1e12, -1, 0, 0},
+    };
+    const ColourValue white = engine::kWhite, red(0x0000FF);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::PictureBox picture(form, false);
+        picture.setGeometry(0, 0, 8, 6);
+        picture.setBackColor(white);
+        picture.verticalLine(row.x, row.y1, row.y2, red);
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const bool drawn = x == row.column && y >= row.top && y < row.end;
+                EXPECT_EQ(picture.point(x, y), drawn ? red : white) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(ControlTest, MouseMovesAndReleaseReachThePressedPictureAlsoOutsideIt) {

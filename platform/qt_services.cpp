@@ -16,6 +16,10 @@ namespace platform {
 
 namespace {
 
+const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
+const QString kPlainText = QStringLiteral("text/plain");
+const QString kQtImage = QStringLiteral("application/x-qt-image");
+
 // Used when Qt's own image allocation limit is switched off.
 constexpr qint64 kDefaultLimitMegabytes = 128;
 
@@ -30,9 +34,8 @@ bool FitsPictureLimit(QSize size) {
 
 // The encoded image format of the clipboard to decode: PNG when it is offered, for it is
 // lossless, otherwise the first one Qt can read. Empty when only a decoded image is held.
-QString EncodedImageFormat(const QMimeData& data) {
+QString EncodedImageFormat(const QStringList& offered) {
     const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
-    const QStringList offered = data.formats();
     if (offered.contains(QStringLiteral("image/png"))) return QStringLiteral("image/png");
     for (const QString& format : offered) {
         if (readable.contains(format.toLatin1())) return format;
@@ -91,19 +94,36 @@ void QtPointer::setPointer(Pointer pointer) {
 
 void QtEventPump::processPendingEvents() { QCoreApplication::processEvents(); }
 
+// An action reads the clipboard with one request for its formats and at most one for the data
+// it chose from them. Qt asks the owner again for every question while its format list is empty,
+// so an owner that never answers would otherwise cost a timeout per question.
 std::string QtClipboard::text() const {
+    const std::string bytes = textBytes();
+    return FromUtf8(bytes).toStdString();
+}
+
+std::string QtClipboard::textBytes() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasText()) return {};
-    return data->text().toStdString();
+    if (!data) return {};
+    const QStringList offered = data->formats();
+    // UTF-8 text comes as its owner's bytes; plain text of another encoding comes converted.
+    for (const QString& format : {kUtf8Text, kPlainText}) {
+        if (offered.contains(format)) {
+            const QByteArray bytes = data->data(format);
+            return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+    }
+    return {};
 }
 
 Bitmap QtClipboard::bitmap() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return {};
+    const QStringList offered = data->formats();
     QImage image;
-    if (const QString format = EncodedImageFormat(*data); !format.isEmpty())
+    if (const QString format = EncodedImageFormat(offered); !format.isEmpty())
         image = DecodeWithinLimit(data->data(format));
-    else if (data->hasImage())
+    else if (offered.contains(kQtImage))
         image = qvariant_cast<QImage>(data->imageData());  // placed as an image by this program
     if (image.isNull() || !FitsPictureLimit(image.size())) return {};
     return Bitmap(std::move(image));
@@ -115,7 +135,12 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
     auto* data = new QMimeData;
     for (const ClipboardItem& item : items) {
         if (item.kind == ClipboardItem::Kind::Text) {
-            data->setText(FromUtf8(item.text));
+            const QString text = FromUtf8(item.text);
+            data->setText(text);
+            // A text kept from another program goes back as it came, bad bytes and all.
+            if (text.toStdString() != item.text)
+                data->setData(kUtf8Text, QByteArray(item.text.data(),
+                                                    static_cast<qsizetype>(item.text.size())));
             placed = true;
         } else if (!item.bitmap.isEmpty()) {
             data->setImageData(item.bitmap.toQImage());

@@ -33,6 +33,7 @@ public:
 class QtClipboard : public Clipboard {
 public:
     std::string text() const override;
+    std::string textBytes() const override;
     Bitmap bitmap() const override;
     void replace(const std::vector<ClipboardItem>& items) override;
 };

@@ -57,11 +57,15 @@ struct ClipboardItem {
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
-    virtual std::string text() const = 0;  // empty when there is none
+    // The text as UTF-8, every invalid sequence made U+FFFD; empty when there is none.
+    virtual std::string text() const = 0;
+    // The text exactly as its owner offers it, invalid UTF-8 included, for putting it back.
+    virtual std::string textBytes() const = 0;
     // An empty bitmap when there is none, or when it cannot be decoded.
     virtual Bitmap bitmap() const = 0;
     // Empties the clipboard of every format and places the items in the order given, all at
-    // once. An empty bitmap places nothing.
+    // once. An empty bitmap places nothing. A text that is not valid UTF-8 is offered byte for
+    // byte as UTF-8 text, and with its bad sequences made U+FFFD to readers of other encodings.
     virtual void replace(const std::vector<ClipboardItem>& items) = 0;
     void clear() { replace({}); }
 };

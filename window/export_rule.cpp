@@ -11,11 +11,14 @@ void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox
         clipboard.replace({std::move(newText), std::move(heldBitmap)});
     else
         clipboard.replace({std::move(heldBitmap), std::move(newText)});
+    // Back on the clipboard, the bitmap is let go here: a large one would otherwise stay in
+    // memory until the next text export.
+    keptBitmap.setPicture(platform::Bitmap());
 }
 
 void PlaceBitmapKeepingText(platform::Clipboard& clipboard, platform::Label& keptText,
                             const platform::Bitmap& bitmap) {
-    keptText.setCaption(clipboard.text());
+    keptText.setCaption(clipboard.textBytes());
     clipboard.replace({platform::ClipboardItem::OfBitmap(bitmap),
                        platform::ClipboardItem::OfText(keptText.caption())});
 }

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -150,6 +151,99 @@ TEST_F(ClipboardExportTest, TextExportPlacesBitmapFirstWhenAskedTo) {
     window::PlaceTextKeepingBitmap(qtServices.clipboard, window->Picture8, "<font>",
                                    window::TextExportOrder::BitmapFirst);
     EXPECT_EQ(held(), (Held{{kBitmap, kText}, "<font>", bitmap}));
+}
+
+// Clipboard data that counts the questions asked of it, as an owner in another program would
+// see them: each question to such an owner may cost a timeout.
+class CountingMimeData : public QMimeData {
+public:
+    struct Questions {
+        int formatLists = 0;
+        int reads = 0;
+    };
+    CountingMimeData(Questions& questions, QStringList offered, QByteArray bytes)
+        : questions_(questions), offered_(std::move(offered)), bytes_(std::move(bytes)) {}
+    QStringList formats() const override {
+        ++questions_.formatLists;
+        return offered_;
+    }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        ++questions_.reads;
+        return offered_.contains(format) ? QVariant(bytes_) : QVariant();
+    }
+
+private:
+    Questions& questions_;
+    QStringList offered_;
+    QByteArray bytes_;
+};
+
+TEST_F(ClipboardExportTest, EachActionAsksTheClipboardOwnerOnceForItsFormats) {
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        Filled(3, 2, MakeColour(1, 2, 3)).save(&buffer, "PNG");
+    }
+    struct Offer {
+        const char* name;
+        QStringList formats;
+        QByteArray bytes;
+    };
+    const Offer offers[] = {
+        {"nothing at all, as from an owner that never answers", {}, {}},
+        {"a text", {"text/plain;charset=utf-8", "text/plain"}, "copied"},
+        {"an image", {"image/png"}, png},
+    };
+    const struct {
+        const char* name;
+        platform::CommandButton& button;
+    } actions[] = {
+        {"Hex to Clipboard", window->Command1},
+        {"7x7 to Clipboard", window->Command4},
+        {"Text Image to Clipboard", window->Command17},
+        {"Paste Text", window->Command11},
+        {"Paste Image", window->Command3},
+        {"HTML", window->Command13},
+    };
+    for (const auto& action : actions) {
+        for (const Offer& offer : offers) {
+            SCOPED_TRACE(std::string(action.name) + " with " + offer.name);
+            CountingMimeData::Questions questions;
+            QGuiApplication::clipboard()->setMimeData(
+                new CountingMimeData(questions, offer.formats, offer.bytes));
+            action.button.press();
+            EXPECT_LE(questions.formatLists, 1);
+            EXPECT_LE(questions.reads, 1);
+        }
+    }
+}
+
+// Text another program copied that is not valid UTF-8 goes back byte for byte.
+TEST_F(ClipboardExportTest, BitmapExportKeepsTheTextsOwnBytes) {
+    CountingMimeData::Questions questions;
+    const QByteArray bytes("caf\xE9 \xFF\xFE end");
+    QGuiApplication::clipboard()->setMimeData(
+        new CountingMimeData(questions, {"text/plain;charset=utf-8"}, bytes));
+    window->Command4.press();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(data->data("text/plain;charset=utf-8"), bytes);
+    EXPECT_EQ(qtServices.clipboard.text(), "caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD end")
+        << "read as text, the bad bytes are U+FFFD";
+    window->Command4.press();
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/plain;charset=utf-8"), bytes)
+        << "and kept again by the next export";
+}
+
+// The bitmap a text export puts back is not held on to afterwards.
+TEST_F(ClipboardExportTest, TextExportLetsTheKeptBitmapGo) {
+    put(std::nullopt, Filled(300, 200, MakeColour(9, 8, 7)), false);
+    window->Command1.press();
+    EXPECT_TRUE(window->Picture8.picture().isEmpty());
+    EXPECT_EQ(window->Picture8.image().width() * window->Picture8.image().height(), 0);
+    EXPECT_EQ(qtServices.clipboard.bitmap().width(), 300) << "the clipboard still has it";
 }
 
 }  // namespace

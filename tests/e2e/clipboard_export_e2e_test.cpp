@@ -75,5 +75,34 @@ TEST_F(ClipboardExport, SevenBySevenSwatchKeepsTheTextAnotherProgramCopied) {
     EXPECT_EQ(readClipboardText(), std::optional<std::string>("copied elsewhere"));
 }
 
+// Offered under its MIME name, as GTK programs offer text, a text that is not valid UTF-8 goes
+// back byte for byte. (Qt reads the plain UTF8_STRING target only as decoded text.)
+TEST_F(ClipboardExport, SevenBySevenKeepsTextThatIsNotValidUtf8ByteForByte) {
+    const std::string bytes = "caf\xE9 \xFF\xFE end";
+    ASSERT_TRUE(clipboard().put("text/plain;charset=utf-8", bytes).succeeded());
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
+    ASSERT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+    EXPECT_EQ(clipboard().read("text/plain;charset=utf-8"), std::optional<std::string>(bytes));
+    EXPECT_EQ(readClipboardText(),
+              std::optional<std::string>("caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD end"));
+}
+
+// A program that owns the clipboard and hangs costs an export one wait for its answer, not one
+// for every question: the export then places its own data as usual. Qt waits 5 s for an answer;
+// asked once per question, the owner held Hex to Clipboard up for over a minute.
+TEST_F(ClipboardExport, AHungClipboardOwnerDelaysAnExportByOneWaitAtMost) {
+    putClipboardText("held by a hung program");
+    ASSERT_TRUE(clipboard().freezeOwner());
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    clickAt(kHexToClipboard.x(), kHexToClipboard.y());
+    EXPECT_TRUE(
+        waitUntil([&] { return readClipboardText() == std::optional<std::string>("00FF00"); },
+                  std::chrono::seconds(20)));
+    clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
+    EXPECT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+    EXPECT_EQ(readClipboardText(), std::optional<std::string>("00FF00"));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -1,5 +1,7 @@
 #include "x11_clipboard.h"
 
+#include <signal.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <algorithm>
@@ -40,6 +42,7 @@ CommandResult X11Clipboard::put(const std::string& target, const std::string& by
         return result;
     }
     result.started = true;
+    lastServer_ = server.pid();
     const bool serving = waitUntil(
         [&] {
             return !server.running() || server.log().find(kServingMessage) != std::string::npos;
@@ -53,6 +56,8 @@ CommandResult X11Clipboard::put(const std::string& target, const std::string& by
     }
     return result;
 }
+
+bool X11Clipboard::freezeOwner() { return lastServer_ > 0 && ::kill(lastServer_, SIGSTOP) == 0; }
 
 CommandResult X11Clipboard::putText(const std::string& utf8) { return put("UTF8_STRING", utf8); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QImage>
 #include <optional>
 #include <string>
@@ -35,9 +37,14 @@ public:
     std::optional<std::string> read(const std::string& target) const;
     bool offers(const std::string& target) const;
 
+    // Stops the last clipboard server where it is: it keeps owning the clipboard but answers no
+    // request any more, like a program that hangs.
+    bool freezeOwner();
+
 private:
     X11Session& session_;
     int serverCount_ = 0;
+    pid_t lastServer_ = -1;
 };
 
 }  // namespace e2e

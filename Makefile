@@ -24,10 +24,10 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize WERROR=$(WERROR)
 
-# The engine and window tests again, built with AddressSanitizer and UBSan.
+# Every test again, the end-to-end ones against the program, built with AddressSanitizer and UBSan.
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUEVANE_WERROR=$(WERROR) \
-	    -DHUEVANE_SANITIZE=ON -DHUEVANE_BUILD_APP=OFF >/dev/null
+	    -DHUEVANE_SANITIZE=ON -DHUEVANE_BUILD_BENCH=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include "platform/fonts.h"
+
 namespace platform {
 
 int QtMessageBox::show(const std::string& text, int type, const std::string& title) {
@@ -28,10 +30,16 @@ int QtScreen::height() const {
 }
 
 std::vector<std::string> QtScreen::fontNames() const {
-    std::vector<std::string> names;
+    QStringList families;
     for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family)) names.push_back(family.toStdString());
+        if (!QFontDatabase::isPrivateFamily(family)) families.push_back(family);
     }
+    std::vector<std::string> names = PlainFamilies(families);
+    // Qt lists its stand-ins for the generic families (Serif, Sans Serif, Monospace) too, but
+    // knows them as no family of their own: no font is installed under those names.
+    std::erase_if(names, [](const std::string& name) {
+        return !QFontDatabase::hasFamily(QString::fromStdString(name));
+    });
     return names;
 }
 

@@ -243,21 +243,31 @@ void PictureBox::drawBatch(const CharacterBatch& batch, std::size_t first, std::
 }
 
 int PictureBox::textWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return TextAdvance(metrics_,
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int PictureBox::textHeight() const { return metrics_.height(); }
 
+// Each tab is drawn on its own, so that it takes its width as measured rather than reaching to
+// the next tab stop.
 void PictureBox::print(std::string_view text) {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     {
         QPainter painter(&image_);
         painter.setFont(drawingQFont_);
         painter.setPen(ToQColor(foreColor_));
-        painter.drawText(QPointF(currentX_, currentY_ + metrics_.ascent()), string);
+        qsizetype start = 0;
+        while (start < string.size()) {
+            qsizetype end = string.indexOf(u'\t', start);
+            if (end == start) end = start + 1;  // a tab alone
+            if (end < 0) end = string.size();
+            const QString part = string.mid(start, end - start);
+            painter.drawText(QPointF(currentX_, currentY_ + metrics_.ascent()), part);
+            currentX_ += TextAdvance(metrics_, part);
+            start = end;
+        }
     }
-    currentX_ += metrics_.horizontalAdvance(string);
     imageChanged();
 }
 

@@ -213,6 +213,24 @@ TEST_F(TextImageTest, EveryCharacterIsDrawnOnceInItsOwnSample) {
     }
 }
 
+// Qt's text measuring expanded a tab to its default tab stop, 80 pixels at every size.
+TEST_F(TextImageTest, ATabIsAsWideAsTheFontMakesItAtEverySize) {
+    blend(kRed, kBlue);
+    for (int size : {kSmallestSize, kLargestSize}) {
+        SCOPED_TRACE(window->Combo2.list(size));
+        window->Combo2.choose(size);
+        const int tab = widthOf("\t");
+        EXPECT_EQ(tab, widthOf(" ")) << "the screen fonts here have no tab of their own";
+        render("\tH");
+        EXPECT_EQ(window->Picture9.currentX(), tab + widthOf("H"));
+        EXPECT_TRUE(window->Picture9.image().toQImage() == printedOneByOne({"\t", "H"}));
+        // A line indented by two tabs that fits the width stays one line.
+        const int letters = (window->Picture9.scaleWidthPixels() - 2 * tab) / widthOf("H");
+        render("\t\t" + std::string(static_cast<std::size_t>(letters), 'H'));
+        EXPECT_EQ(window->Picture9.currentY(), 0);
+    }
+}
+
 TEST_F(TextImageTest, ASelectionIsRenderedAloneUnlessItIsBlank) {
     struct Case {
         const char* name;

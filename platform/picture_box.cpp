@@ -144,6 +144,7 @@ void PictureBox::setUserScale(double scaleWidth, double scaleHeight, int imageWi
     scaleWidth_ = scaleWidth;
     scaleHeight_ = scaleHeight;
     image_ = MakeImage(imageWidth, imageHeight, backColor_);
+    drawnAt_.assign(static_cast<std::size_t>(image_.width()) * image_.height(), 0);
     imageChanged();
 }
 
@@ -157,6 +158,7 @@ void PictureBox::setBackColor(ColourValue colour) {
 
 void PictureBox::clear() {
     image_.fill(ToQRgb(backColor_));
+    std::fill(drawnAt_.begin(), drawnAt_.end(), 0);
     currentX_ = 0;
     currentY_ = 0;
     imageChanged();
@@ -181,9 +183,12 @@ void PictureBox::line(double x1, double y1, double x2, double y2, ColourValue co
     const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
     const int sx = x < xEnd ? 1 : -1, sy = y < yEnd ? 1 : -1;
     int error = dx + dy;
+    const std::uint64_t drawing = ++drawings_;
     while (x != xEnd || y != yEnd) {  // the end point itself is not drawn
-        if (x >= 0 && y >= 0 && x < width && y < height)
+        if (x >= 0 && y >= 0 && x < width && y < height) {
             reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+            markDrawn(x, y, drawing);
+        }
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -207,9 +212,11 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2, ColourValue
         const QRgb rgb = ToQRgb(colour);
         uchar* bits = image_.bits();  // one detach for the whole box
         const qsizetype stride = image_.bytesPerLine();
+        const std::uint64_t drawing = ++drawings_;
         for (int y = top; y <= bottom; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
             std::fill(row + left, row + right + 1, rgb);
+            for (int x = left; x <= right; ++x) markDrawn(x, y, drawing);
         }
     }
     imageChanged();
@@ -281,6 +288,7 @@ void PictureBox::setPicture(const Bitmap& picture) {
     if (autoSize_ && !picture.isEmpty())
         resize(picture.width() + 2 * border_, picture.height() + 2 * border_);
     image_.fill(ToQRgb(backColor_));
+    std::fill(drawnAt_.begin(), drawnAt_.end(), 0);
     if (!picture.isEmpty()) {
         // Transparent parts of the picture show the box's background.
         QPainter painter(&image_);
@@ -315,18 +323,61 @@ void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
         display_ = QImage(w, h, QImage::Format_RGB32);
         display_.fill(ToQRgb(backColor_));
         for (int py = 0; py < h; ++py) {
-            const int iy = toImageY(py * scaleHeight_ / h);
-            if (iy < 0 || iy >= image_.height()) continue;
-            const QRgb* source = reinterpret_cast<const QRgb*>(image_.constScanLine(iy));
             QRgb* target = reinterpret_cast<QRgb*>(display_.scanLine(py));
             for (int px = 0; px < w; ++px) {
-                const int ix = toImageX(px * scaleWidth_ / w);
-                if (ix >= 0 && ix < image_.width()) target[px] = source[ix];
+                if (const std::optional<QPoint> shown = shownImagePixel(px, py))
+                    target[px] = image_.pixel(*shown);
             }
         }
         displayStale_ = false;
     }
     painter.drawImage(area.topLeft(), display_, area);
+}
+
+namespace {
+
+// The image pixels, one per scale unit, that fall on screen pixel p of a drawing area `pixels`
+// wide showing `scale` units: those whose left (or top) edge lies on it. Where the image is coarser
+// than the screen, none does, and the one that covers the pixel stands for it.
+std::pair<int, int> UnitsOnPixel(int p, int pixels, double scale, int units) {
+    const auto pixelOf = [&](int unit) {
+        return static_cast<int>(std::floor(unit * pixels / scale));
+    };
+    int first = std::max(static_cast<int>(std::floor(p * scale / pixels)) - 1, 0);
+    while (first < units && pixelOf(first) < p) ++first;
+    int last = first;
+    while (last < units && pixelOf(last) == p) ++last;
+    if (first == last) {
+        const int covering = static_cast<int>(std::floor(p * scale / pixels));
+        return covering < units ? std::pair{covering, covering + 1} : std::pair{units, units};
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+// Of the image pixels that fall on a screen pixel, the one drawn last shows, as on a screen
+// drawn at its own resolution.
+std::optional<QPoint> PictureBox::shownImagePixel(int px, int py) const {
+    const auto [left, right] = UnitsOnPixel(px, surface_->width(), scaleWidth_, image_.width());
+    const auto [top, bottom] = UnitsOnPixel(py, surface_->height(), scaleHeight_, image_.height());
+    std::optional<QPoint> shown;
+    std::uint64_t latest = 0;
+    for (int iy = top; iy < bottom; ++iy) {
+        for (int ix = left; ix < right; ++ix) {
+            const std::uint64_t drawn =
+                drawnAt_[static_cast<std::size_t>(iy) * image_.width() + ix];
+            if (!shown || drawn >= latest) {
+                shown = QPoint(ix, iy);
+                latest = drawn;
+            }
+        }
+    }
+    return shown;
+}
+
+void PictureBox::markDrawn(int x, int y, std::uint64_t drawing) {
+    if (!drawnAt_.empty()) drawnAt_[static_cast<std::size_t>(y) * image_.width() + x] = drawing;
 }
 
 void PictureBox::deliverMouse(const MouseHandler& handler, int button, int shift,
@@ -335,8 +386,17 @@ void PictureBox::deliverMouse(const MouseHandler& handler, int button, int shift
     const double px = std::floor(position.x());
     const double py = std::floor(position.y());
     const int w = std::max(surface_->width(), 1), h = std::max(surface_->height(), 1);
-    const double x = userScale_ ? px * scaleWidth_ / w : px;
-    const double y = userScale_ ? py * scaleHeight_ / h : py;
+    double x = userScale_ ? px * scaleWidth_ / w : px;
+    double y = userScale_ ? py * scaleHeight_ / h : py;
+    // Over a user-scaled picture the pointer stands on the image pixel that its screen pixel
+    // shows, so that a pick there reads the colour seen.
+    if (userScale_ && px >= 0 && py >= 0 && px < w && py < h) {
+        if (const std::optional<QPoint> shown =
+                shownImagePixel(static_cast<int>(px), static_cast<int>(py))) {
+            x = shown->x();
+            y = shown->y();
+        }
+    }
     handler(button, shift, x, y);
 }
 

@@ -1,5 +1,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <functional>
 #include <set>
 #include <string>
@@ -229,6 +230,23 @@ TEST_F(TextImageTest, ATabIsAsWideAsTheFontMakesItAtEverySize) {
         render("\t\t" + std::string(static_cast<std::size_t>(letters), 'H'));
         EXPECT_EQ(window->Picture9.currentY(), 0);
     }
+}
+
+// The box gave its own line ends and plain spaces after the first keystroke anywhere.
+TEST_F(TextImageTest, PastedTextKeepsItsCharactersThroughAnEditElsewhere) {
+    const std::string pasted = "one\rtwo\u2028three\u00A0";
+    window->Combo2.choose(kSmallestSize);
+    qtServices.clipboard.replace({platform::ClipboardItem::OfText(pasted)});
+    window->Command11.press();
+    QPlainTextEdit* edit = window->Text1.plainTextEdit();
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(1);
+    edit->setTextCursor(cursor);
+    QTest::keyClicks(edit, "x");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(window->Text1.text(), pasted);
+    window->Command6.press();
+    EXPECT_EQ(window->Picture9.currentY(), 0) << "the image draws one line";
 }
 
 TEST_F(TextImageTest, ASelectionIsRenderedAloneUnlessItIsBlank) {

@@ -166,6 +166,7 @@ void PictureBox::clear() {
 
 void PictureBox::resizeImage(int width, int height) {
     if (image_.width() == width && image_.height() == height) return;
+    ++changes_;
     QImage grown = MakeImage(width, height, backColor_);
     const int rows = std::min(height, image_.height());
     const int bytes = std::min(width, image_.width()) * 4;
@@ -305,6 +306,7 @@ Bitmap PictureBox::image() const {
 // Asks for one repaint however many drawing calls come before it; the request is renewed once
 // the picture has been painted (every show and expose paints it too).
 void PictureBox::imageChanged() {
+    ++changes_;
     displayStale_ = true;
     if (repaintRequested_) return;
     repaintRequested_ = true;

@@ -67,6 +67,9 @@ public:
     // A filled box with both corners included.
     void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
     std::optional<ColourValue> point(double x, double y) const;
+    // Counts the changes of the drawing (drawing, clearing, a new size), so that a long drawing
+    // can tell whether anything else changed the picture between its own steps.
+    unsigned long long changes() const { return changes_; }
 
     // Text output at the print position, measured at 96 dpi in the picture's own font.
     void setDrawingFont(const FontSpec& font);
@@ -124,6 +127,7 @@ private:
     std::uint64_t drawings_ = 0;
     bool displayStale_ = true;
     bool repaintRequested_ = false;
+    unsigned long long changes_ = 0;
     Bitmap picture_;
     FontSpec drawingFont_;
     QFont drawingQFont_;

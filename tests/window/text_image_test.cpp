@@ -518,6 +518,7 @@ TEST_F(ActionDuringRenderTest, ActionsInTheMiddleOfARenderLeaveWhatAFreshRenderS
              window->Command10.press();
          },
          nothingMore},
+        {"the same background colour again", [&] { window->Command10.press(); }, nothingMore},
         {"a larger font", [&] { window->Combo2.choose(kLargestSize); }, nothingMore},
         {"Paste Text",
          [&] {
@@ -560,6 +561,32 @@ TEST_F(ActionDuringRenderTest, RenderAskedForAtEveryPumpStillEnds) {
     window->Command6.press();
     events.duringPump = nullptr;
     EXPECT_GT(requests, 1);
+    const Shown afterRequests = shown();
+    window->Command6.press();
+    EXPECT_TRUE(afterRequests == shown());
+    EXPECT_EQ(pointer.history.back(), platform::Pointer::Default);
+}
+
+// After eight restarts a render used to ignore further requests and draw on into a picture that
+// a new background colour had cleared.
+TEST_F(ActionDuringRenderTest, EveryRequestDuringOneRenderIsDrawnInTheEnd) {
+    int requests = 0;
+    events.duringPump = [&] {
+        ++requests;
+        if (requests <= 9) {
+            window->Command20.press();
+        } else if (requests == 10) {
+            window->Picture3.setBackColor(MakeColour(0, 80, 0));
+            window->Command10.press();
+        }
+    };
+    window->Command6.press();
+    events.duringPump = nullptr;
+    ASSERT_GT(requests, 10);
+    EXPECT_EQ(window->Command20.caption(), "BOLD");
+    EXPECT_TRUE(window->Picture9.drawingFont().bold);
+    EXPECT_GT(coloursIn(0, 0, window->Picture9.width(), lineHeight()).size(), 1u)
+        << "the first line is drawn";
     const Shown afterRequests = shown();
     window->Command6.press();
     EXPECT_TRUE(afterRequests == shown());

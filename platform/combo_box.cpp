@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "platform/colour_conversion.h"
 

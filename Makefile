@@ -27,7 +27,7 @@ test: build
 # Every test again, the end-to-end ones against the program, built with AddressSanitizer and UBSan.
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUEVANE_WERROR=$(WERROR) \
-	    -DHUEVANE_SANITIZE=ON -DHUEVANE_BUILD_BENCH=OFF >/dev/null
+	    -DHUEVANE_SANITIZE=ON -DHUEVANE_BUILD_APP=ON -DHUEVANE_BUILD_BENCH=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -1,16 +1,42 @@
 #include "platform/combo_box.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "platform/colour_conversion.h"
 
 namespace platform {
 
+namespace {
+
+// A combo box whose drop-down list is wide enough for its longest item, also when that is wider
+// than the box.
+class WideListComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        QAbstractItemView* list = view();
+        const int scrollBar =
+            count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
+        list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
+        QComboBox::showPopup();
+    }
+};
+
+}  // namespace
+
 ComboBox::ComboBox(Container& parent, bool sorted)
-    : Control(new QComboBox(parent.clientWidget())), sorted_(sorted) {
+    : Control(new WideListComboBox(parent.clientWidget())), sorted_(sorted) {
     combo()->setEditable(true);
     combo()->setInsertPolicy(QComboBox::NoInsert);
     combo()->setMaxVisibleItems(16);
+    // Typed text stays as typed: no completion, and neither Return nor leaving the box looks the
+    // text up in the list and chooses the item it names. Only a choice from the list clicks.
+    combo()->setCompleter(nullptr);
+    QObject::disconnect(combo()->lineEdit(), SIGNAL(returnPressed()), combo(), nullptr);
+    QObject::disconnect(combo()->lineEdit(), SIGNAL(editingFinished()), combo(), nullptr);
     QObject::connect(combo(), &QComboBox::activated, combo(), [this](int index) { choose(index); });
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, combo(),
                      [this] { listIndex_ = -1; });

@@ -2,12 +2,27 @@
 
 #include <QStringList>
 #include <cmath>
+#include <unordered_set>
 
 namespace platform {
 
 QString ResolveFace(const std::string& face) {
     if (face == "MS Sans Serif") return QStringLiteral("Liberation Sans");
     return QString::fromStdString(face);
+}
+
+// Qt lists a family that several foundries make once per foundry, as "Family [Foundry]"; other
+// programs know it by the family name alone, which is what fontconfig gives Qt.
+std::vector<std::string> PlainFamilies(const QStringList& families) {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> listed;
+    for (QString family : families) {
+        const qsizetype tag = family.lastIndexOf(QStringLiteral(" ["));
+        if (family.endsWith(u']') && tag > 0) family.truncate(tag);
+        std::string name = family.toStdString();
+        if (listed.insert(name).second) names.push_back(std::move(name));
+    }
+    return names;
 }
 
 namespace {

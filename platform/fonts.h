@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -23,5 +25,8 @@ QFont ToDrawingFont(const FontSpec& wanted);
 // The face a named face is shown in; the classic dialog face maps to a narrow metric-compatible
 // sans-serif.
 QString ResolveFace(const std::string& face);
+
+// The families of Qt's font list by their plain names, each once, in the order of the list.
+std::vector<std::string> PlainFamilies(const QStringList& families);
 
 }  // namespace platform

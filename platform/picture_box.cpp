@@ -165,6 +165,7 @@ void PictureBox::setUserScale(double scaleWidth, double scaleHeight, int imageWi
     scaleWidth_ = scaleWidth;
     scaleHeight_ = scaleHeight;
     image_ = MakeImage(imageWidth, imageHeight, backColor_);
+    drawnAt_.assign(static_cast<std::size_t>(image_.width()) * image_.height(), 0);
     imageChanged();
 }
 
@@ -178,6 +179,7 @@ void PictureBox::setBackColor(ColourValue colour) {
 
 void PictureBox::clear() {
     image_.fill(ToQRgb(backColor_));
+    std::fill(drawnAt_.begin(), drawnAt_.end(), 0);
     currentX_ = 0;
     currentY_ = 0;
     imageChanged();
@@ -185,6 +187,7 @@ void PictureBox::clear() {
 
 void PictureBox::resizeImage(int width, int height) {
     if (image_.width() == width && image_.height() == height) return;
+    ++changes_;
     QImage grown = MakeImage(width, height, backColor_);
     const int rows = std::min(height, image_.height());
     const int bytes = std::min(width, image_.width()) * 4;
@@ -204,9 +207,13 @@ void PictureBox::verticalLine(double x, double y1, double y2, ColourValue colour
         const int end = std::min(from <= to ? to : from + 1, height);
         const QRgb rgb = ToQRgb(colour);
         const int column = toImageX(x);
+        const std::uint64_t drawing = ++drawings_;
         uchar* bits = image_.bits();  // one detach for the whole line
         const qsizetype stride = image_.bytesPerLine();
-        for (int y = top; y < end; ++y) reinterpret_cast<QRgb*>(bits + y * stride)[column] = rgb;
+        for (int y = top; y < end; ++y) {
+            reinterpret_cast<QRgb*>(bits + y * stride)[column] = rgb;
+            markDrawn(column, y, drawing);
+        }
     }
     imageChanged();
 }
@@ -221,9 +228,11 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2, ColourValue
         const QRgb rgb = ToQRgb(colour);
         uchar* bits = image_.bits();  // one detach for the whole box
         const qsizetype stride = image_.bytesPerLine();
+        const std::uint64_t drawing = ++drawings_;
         for (int y = top; y <= bottom; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
             std::fill(row + left, row + right + 1, rgb);
+            for (int x = left; x <= right; ++x) markDrawn(x, y, drawing);
         }
     }
     imageChanged();
@@ -257,21 +266,31 @@ void PictureBox::drawBatch(const CharacterBatch& batch, std::size_t first, std::
 }
 
 int PictureBox::textWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return TextAdvance(metrics_,
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int PictureBox::textHeight() const { return metrics_.height(); }
 
+// Each tab is drawn on its own, so that it takes its width as measured rather than reaching to
+// the next tab stop.
 void PictureBox::print(std::string_view text) {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     {
         QPainter painter(&image_);
         painter.setFont(drawingQFont_);
         painter.setPen(ToQColor(foreColor_));
-        painter.drawText(QPointF(currentX_, currentY_ + metrics_.ascent()), string);
+        qsizetype start = 0;
+        while (start < string.size()) {
+            qsizetype end = string.indexOf(u'\t', start);
+            if (end == start) end = start + 1;  // a tab alone
+            if (end < 0) end = string.size();
+            const QString part = string.mid(start, end - start);
+            painter.drawText(QPointF(currentX_, currentY_ + metrics_.ascent()), part);
+            currentX_ += TextAdvance(metrics_, part);
+            start = end;
+        }
     }
-    currentX_ += metrics_.horizontalAdvance(string);
     imageChanged();
 }
 
@@ -286,6 +305,7 @@ void PictureBox::setPicture(const Bitmap& picture) {
     picture_ = Bitmap();  // the old picture goes before the new one is made
     image_ = QImage();
     image_ = ShownPicture(given, size, backColor_);
+    std::fill(drawnAt_.begin(), drawnAt_.end(), 0);
     picture_ = Bitmap(image_);
     if (autoSize_) resize(size.width() + 2 * border_, size.height() + 2 * border_);
     imageChanged();
@@ -299,6 +319,7 @@ Bitmap PictureBox::image() const {
 // Asks for one repaint however many drawing calls come before it; the request is renewed once
 // the picture has been painted (every show and expose paints it too).
 void PictureBox::imageChanged() {
+    ++changes_;
     displayStale_ = true;
     if (repaintRequested_) return;
     repaintRequested_ = true;
@@ -317,13 +338,10 @@ void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
         display_ = QImage(w, h, QImage::Format_RGB32);
         display_.fill(ToQRgb(backColor_));
         for (int py = 0; py < h; ++py) {
-            const int iy = toImageY(py * scaleHeight_ / h);
-            if (iy < 0 || iy >= image_.height()) continue;
-            const QRgb* source = reinterpret_cast<const QRgb*>(image_.constScanLine(iy));
             QRgb* target = reinterpret_cast<QRgb*>(display_.scanLine(py));
             for (int px = 0; px < w; ++px) {
-                const int ix = toImageX(px * scaleWidth_ / w);
-                if (ix >= 0 && ix < image_.width()) target[px] = source[ix];
+                if (const std::optional<QPoint> shown = shownImagePixel(px, py))
+                    target[px] = image_.pixel(*shown);
             }
         }
         displayStale_ = false;
@@ -331,14 +349,69 @@ void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
     painter.drawImage(area.topLeft(), display_, area);
 }
 
+namespace {
+
+// The image pixels, one per scale unit, that fall on screen pixel p of a drawing area `pixels`
+// wide showing `scale` units: those whose left (or top) edge lies on it. Where the image is coarser
+// than the screen, none does, and the one that covers the pixel stands for it.
+std::pair<int, int> UnitsOnPixel(int p, int pixels, double scale, int units) {
+    const auto pixelOf = [&](int unit) {
+        return static_cast<int>(std::floor(unit * pixels / scale));
+    };
+    int first = std::max(static_cast<int>(std::floor(p * scale / pixels)) - 1, 0);
+    while (first < units && pixelOf(first) < p) ++first;
+    int last = first;
+    while (last < units && pixelOf(last) == p) ++last;
+    if (first == last) {
+        const int covering = static_cast<int>(std::floor(p * scale / pixels));
+        return covering < units ? std::pair{covering, covering + 1} : std::pair{units, units};
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+// Of the image pixels that fall on a screen pixel, the one drawn last shows, as on a screen
+// drawn at its own resolution.
+std::optional<QPoint> PictureBox::shownImagePixel(int px, int py) const {
+    const auto [left, right] = UnitsOnPixel(px, surface_->width(), scaleWidth_, image_.width());
+    const auto [top, bottom] = UnitsOnPixel(py, surface_->height(), scaleHeight_, image_.height());
+    std::optional<QPoint> shown;
+    std::uint64_t latest = 0;
+    for (int iy = top; iy < bottom; ++iy) {
+        for (int ix = left; ix < right; ++ix) {
+            const std::uint64_t drawn =
+                drawnAt_[static_cast<std::size_t>(iy) * image_.width() + ix];
+            if (!shown || drawn >= latest) {
+                shown = QPoint(ix, iy);
+                latest = drawn;
+            }
+        }
+    }
+    return shown;
+}
+
+void PictureBox::markDrawn(int x, int y, std::uint64_t drawing) {
+    if (!drawnAt_.empty()) drawnAt_[static_cast<std::size_t>(y) * image_.width() + x] = drawing;
+}
+
 void PictureBox::deliverMouse(const MouseHandler& handler, int button, int shift,
                               QPointF position) const {
     if (!handler) return;
     const double px = std::floor(position.x());
     const double py = std::floor(position.y());
-    // Only a drawing area with room in it is pressed or moved over, so neither size is 0.
-    const double x = userScale_ ? px * scaleWidth_ / surface_->width() : px;
-    const double y = userScale_ ? py * scaleHeight_ / surface_->height() : py;
+    const int w = std::max(surface_->width(), 1), h = std::max(surface_->height(), 1);
+    double x = userScale_ ? px * scaleWidth_ / w : px;
+    double y = userScale_ ? py * scaleHeight_ / h : py;
+    // Over a user-scaled picture the pointer stands on the image pixel that its screen pixel
+    // shows, so that a pick there reads the colour seen.
+    if (userScale_ && px >= 0 && py >= 0 && px < w && py < h) {
+        if (const std::optional<QPoint> shown =
+                shownImagePixel(static_cast<int>(px), static_cast<int>(py))) {
+            x = shown->x();
+            y = shown->y();
+        }
+    }
     handler(button, shift, x, y);
 }
 

@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/character_batch.h"
@@ -29,8 +31,9 @@ inline constexpr int kMiddleButton = 4;
 // painting shows and that pixel reads come from.
 //
 // In pixel scale the image has the size of the drawing area. In a user scale the image holds one
-// pixel per scale unit (imageWidth x imageHeight of them) and is shown stretched into the
-// drawing area, each screen pixel showing the image pixel that a pick at that point reads.
+// pixel per scale unit (imageWidth x imageHeight of them) and is shown fitted into the drawing
+// area. Where several image pixels fall on one screen pixel, the one drawn last shows, and the
+// mouse handlers get its position, so that a pick reads the colour under the pointer.
 class PictureBox : public Control, public Container {
 public:
     PictureBox(Container& parent, bool border);
@@ -66,6 +69,9 @@ public:
     // A filled box with both corners included.
     void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
     std::optional<ColourValue> point(double x, double y) const;
+    // Counts the changes of the drawing (drawing, clearing, a new size), so that a long drawing
+    // can tell whether anything else changed the picture between its own steps.
+    unsigned long long changes() const { return changes_; }
 
     // Text output at the print position, measured at 96 dpi in the picture's own font.
     void setDrawingFont(const FontSpec& font);
@@ -106,6 +112,8 @@ private:
     static int toImageX(double x) { return static_cast<int>(std::floor(x)); }
     static int toImageY(double y) { return static_cast<int>(std::floor(y)); }
     void resizeImage(int width, int height);
+    std::optional<QPoint> shownImagePixel(int px, int py) const;
+    void markDrawn(int x, int y, std::uint64_t drawing);
 
     QWidget* frame_;
     PictureSurface* surface_;
@@ -118,9 +126,13 @@ private:
     ColourValue backColor_ = engine::kWhite;
     ColourValue foreColor_ = engine::kBlack;
     QImage image_;
-    QImage display_;  // the image stretched to the drawing area, for a user scale
+    QImage display_;  // the image fitted to the drawing area, for a user scale
+    // For a user scale: which line or box drew each image pixel last, counted since the start.
+    std::vector<std::uint64_t> drawnAt_;
+    std::uint64_t drawings_ = 0;
     bool displayStale_ = true;
     bool repaintRequested_ = false;
+    unsigned long long changes_ = 0;
     Bitmap picture_;
     FontSpec drawingFont_;
     QFont drawingQFont_;

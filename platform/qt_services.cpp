@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include "platform/fonts.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -71,10 +72,16 @@ int QtScreen::width() const { return QGuiApplication::primaryScreen()->geometry(
 int QtScreen::height() const { return QGuiApplication::primaryScreen()->geometry().height(); }
 
 std::vector<std::string> QtScreen::fontNames() const {
-    std::vector<std::string> names;
+    QStringList families;
     for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family)) names.push_back(family.toStdString());
+        if (!QFontDatabase::isPrivateFamily(family)) families.push_back(family);
     }
+    std::vector<std::string> names = PlainFamilies(families);
+    // Qt lists its stand-ins for the generic families (Serif, Sans Serif, Monospace) too, but
+    // knows them as no family of their own: no font is installed under those names.
+    std::erase_if(names, [](const std::string& name) {
+        return !QFontDatabase::hasFamily(QString::fromStdString(name));
+    });
     return names;
 }
 

@@ -8,7 +8,26 @@ namespace platform {
 
 namespace {
 unsigned long long lastSerial = 0;  // only ever touched on the user-interface thread
+
+int TabAdvance(const QFontMetrics& metrics) {
+    const QChar tab(u'\t');
+    return metrics.horizontalAdvance(metrics.inFont(tab) ? tab : QChar(u' '));
+}
 }  // namespace
+
+// Qt measures a text with tabs in it by tab stops, 80 pixels apart at every size.
+int TextAdvance(const QFontMetrics& metrics, const QString& text) {
+    int width = 0;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype tab = text.indexOf(u'\t', start);
+        const qsizetype end = tab < 0 ? text.size() : tab;
+        if (end > start) width += metrics.horizontalAdvance(text.mid(start, end - start));
+        if (tab < 0) return width;
+        width += TabAdvance(metrics);
+        start = tab + 1;
+    }
+}
 
 ShapedCharacters::ShapedCharacters(const QFont& font, const QFontMetrics& metrics,
                                    QPaintDevice* device)
@@ -32,7 +51,7 @@ ShapedCharacters::Id ShapedCharacters::idOfOther(std::string_view character) {
 ShapedCharacters::Id ShapedCharacters::shape(std::string_view character) {
     const QString text =
         QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
-    Shape shape{metrics_.horizontalAdvance(text), glyphs_.size(), 0};
+    Shape shape{TextAdvance(metrics_, text), glyphs_.size(), 0};
     QTextLayout layout(text, font_, device_);
     layout.beginLayout();
     const QTextLine line = layout.createLine();

@@ -15,6 +15,11 @@ class QPaintDevice;
 
 namespace platform {
 
+// The width by which printing a text moves the print position. A tab is a character like any
+// other: as wide as the font's own advance for it, or a space where the font has none, and never
+// widened to a tab stop.
+int TextAdvance(const QFontMetrics& metrics, const QString& text);
+
 // The characters of one drawing font, each measured and shaped once: the width that printing the
 // character alone moves the print position by, and the glyphs that printing it draws, placed
 // relative to the print position's baseline. Looking a character up again costs a table read.

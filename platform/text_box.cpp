@@ -1,6 +1,8 @@
 #include "platform/text_box.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -8,17 +10,43 @@ namespace platform {
 
 namespace {
 
-// Line ends as the window reads them: every paragraph break becomes CR LF.
-std::string WithCrLf(QString text) {
-    text.replace(QChar::ParagraphSeparator, QChar('\n'));
-    text.replace(QChar::LineSeparator, QChar('\n'));
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text.toStdString();
-}
+// A multi-line editor whose clipboard, drag and drop and Return keep the characters held.
+class HeldTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextCursor cursor = textCursor();
+        auto* data = new QMimeData;
+        data->setText(HeldText(*document(), cursor.selectionStart(), cursor.selectionEnd()));
+        return data;
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source->hasText()) return;
+        QTextCursor cursor = textCursor();
+        InsertHeldText(cursor, source->text());
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+    // Qt makes Shift+Return a line break inside the paragraph, which the box would hold as a
+    // lone line feed; every typed line end is carriage return and line feed.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool lineEnd = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (lineEnd && (event->modifiers() & Qt::ShiftModifier)) {
+            QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                            event->text(), event->isAutoRepeat(), event->count());
+            QPlainTextEdit::keyPressEvent(&plain);
+            event->setAccepted(plain.isAccepted());
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
 
 QWidget* MakeEditor(QWidget* parent, bool multiLine) {
     if (multiLine) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new HeldTextEdit(parent);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -27,19 +55,21 @@ QWidget* MakeEditor(QWidget* parent, bool multiLine) {
     return new QLineEdit(parent);
 }
 
+std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
 }  // namespace
 
 TextBox::TextBox(Container& parent, bool multiLine)
     : Control(MakeEditor(parent.clientWidget(), multiLine)) {
     if (multiLine) {
         multi_ = static_cast<QPlainTextEdit*>(widget());
-        QObject::connect(multi_->document(), &QTextDocument::contentsChanged, multi_, [this] {
-            if (!settingText_) exactValid_ = false;
-        });
+        ShowStandIns(*multi_->document(), standIns_);
+        QObject::connect(multi_->document(), &QTextDocument::contentsChanged, multi_,
+                         [this] { text_.reset(); });
     } else {
         single_ = static_cast<QLineEdit*>(widget());
         QObject::connect(single_, &QLineEdit::textChanged, single_, [this] {
-            if (!settingText_) exactValid_ = false;
+            if (!settingText_) text_.reset();
         });
     }
     widget()->show();
@@ -48,37 +78,38 @@ TextBox::TextBox(Container& parent, bool multiLine)
 TextBox::~TextBox() { destroyWidget(); }
 
 void TextBox::setText(const std::string& text) {
-    settingText_ = true;
     const QString string = QString::fromStdString(text);
-    if (multi_ && multi_->document()->isEmpty() && !multi_->document()->isUndoAvailable()) {
-        multi_->setPlainText(string);  // nothing to undo back to
-    } else if (multi_) {
-        QTextCursor cursor(multi_->document());
-        cursor.beginEditBlock();
+    if (multi_) {
+        QTextDocument* document = multi_->document();
+        const bool nothingToUndo = document->isEmpty() && !document->isUndoAvailable();
+        if (nothingToUndo) document->setUndoRedoEnabled(false);
+        QTextCursor cursor(document);
         cursor.select(QTextCursor::Document);
-        cursor.insertText(string);
-        cursor.endEditBlock();
-        QTextCursor start(multi_->document());
-        multi_->setTextCursor(start);
-    } else {
-        single_->selectAll();
-        single_->insert(string);  // keeps the line edit's undo
+        InsertHeldText(cursor, string);
+        if (nothingToUndo) document->setUndoRedoEnabled(true);
+        multi_->setTextCursor(QTextCursor(document));
+        return;
     }
+    settingText_ = true;
+    single_->selectAll();
+    single_->insert(string);  // keeps the line edit's undo
     settingText_ = false;
-    exactText_ = text;
-    exactValid_ = true;
+    text_ = text;
 }
 
-QString TextBox::shownText() const { return multi_ ? multi_->toPlainText() : single_->text(); }
-
 std::string TextBox::text() const {
-    if (exactValid_) return exactText_;
-    return WithCrLf(shownText());
+    if (!text_)
+        text_ =
+            multi_
+                ? ToUtf8(HeldText(*multi_->document(), 0, multi_->document()->characterCount() - 1))
+                : ToUtf8(single_->text());
+    return *text_;
 }
 
 std::string TextBox::selectedText() const {
-    if (multi_) return WithCrLf(multi_->textCursor().selectedText());
-    return WithCrLf(single_->selectedText());
+    if (!multi_) return ToUtf8(single_->selectedText());
+    const QTextCursor cursor = multi_->textCursor();
+    return ToUtf8(HeldText(*multi_->document(), cursor.selectionStart(), cursor.selectionEnd()));
 }
 
 void TextBox::select(int start, int length) {

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "platform/control.h"
+#include "platform/held_text.h"
 
 class QPlainTextEdit;
 class QLineEdit;
 
 namespace platform {
 
-// A text box. Its text is read with lines ended by carriage return + line feed, also for the
-// selection. A text set by code is read back exactly as it was set (a lone carriage return or
-// line feed included) until the user edits it.
+// A text box. A multi-line box holds every character put into it, by code, by pasting or by
+// typing, as it was put in, until the user edits that very character (held_text.h): the whole
+// text and a selection of it read the same characters. A line typed ends with carriage return
+// and line feed. A one-line box's text set by code reads back as it was set until the user edits
+// it.
 class TextBox : public Control {
 public:
     TextBox(Container& parent, bool multiLine);
@@ -22,7 +26,8 @@ public:
     void setText(const std::string& text);
     std::string text() const;
     std::string selectedText() const;
-    // Selection by character offsets into the text as the box shows it.
+    // Selection by character offsets into the text as the box shows it: a carriage return and
+    // line feed take one place there.
     void select(int start, int length);
     void setFocus();
     bool hasFocus() const;
@@ -31,12 +36,11 @@ public:
     QLineEdit* lineEdit() const { return single_; }
 
 private:
-    QString shownText() const;
-
     QPlainTextEdit* multi_ = nullptr;
     QLineEdit* single_ = nullptr;
-    std::string exactText_;
-    bool exactValid_ = false;
+    StandInLabels standIns_;
+    // The whole text as read last, until the box's contents change.
+    mutable std::optional<std::string> text_;
     bool settingText_ = false;
 };
 

@@ -24,9 +24,6 @@ constexpr int kLargestScrollMaximum = platform::kScrollHighest;
 constexpr std::size_t kGlyphsBetweenEvents = 16384;
 // Room for the glyphs of a text of up to this many characters is made at once.
 constexpr std::size_t kGlyphsReservedAtOnce = 1 << 18;
-// A render asked for while one runs starts it over with what is asked for then. After this many
-// restarts in a row the render finishes, so that a stream of requests cannot keep it from ending.
-constexpr int kMostRestarts = 8;
 // The size of the text image when no size is chosen: that of the first size item.
 constexpr int kDefaultImagePoints = kHtmlSizes[0].points;
 
@@ -40,6 +37,15 @@ std::string WithoutTrailingSpaces(std::string text) {
 std::string SourceText(const platform::TextBox& box) {
     std::string selection = WithoutTrailingSpaces(box.selectedText());
     return selection.empty() ? WithoutTrailingSpaces(box.text()) : selection;
+}
+
+TextImageSource ReadTextImageSource(const platform::TextBox& text,
+                                    const platform::PictureBox& image,
+                                    const platform::PictureBox& blendBar) {
+    TextImageSource source{SourceText(text), image.drawingFont(), {}};
+    for (int column = 0; column < engine::kBlendColumns; ++column)
+        source.bar[static_cast<std::size_t>(column)] = blendBar.point(column, kSamplingRow);
+    return source;
 }
 
 std::string ScreenFont(const platform::ScreenService& screen, long index) {
@@ -125,7 +131,7 @@ void hexcol_2::VScroll3_Scroll() { Picture9.move(Picture9.left(), -VScroll3.valu
 
 void hexcol_2::Command6_Click() {
     if (textRender_.running) {
-        textRender_.again = true;
+        textRender_.asked = true;
         return;
     }
     services.pointer.setPointer(platform::Pointer::Hourglass);
@@ -137,19 +143,26 @@ void hexcol_2::Command6_Click() {
             window.services.pointer.setPointer(platform::Pointer::Default);
         }
     } finish{*this};
-    for (int restarts = 0;; ++restarts) {
-        textRender_.again = false;
-        textRender_.restartable = restarts < kMostRestarts;
+    do {
+        textRender_.restart = false;
         renderTextImage();
-        if (textRender_.stopped || !textRender_.again || !textRender_.restartable) break;
-    }
+    } while (textRender_.restart && !textRender_.stopped);
 }
 
-// Lets pending events run; false when what ran meanwhile ends this render or starts it over.
+// Lets pending events run; false when what ran meanwhile ends this render or starts it over. A
+// request for the very image being drawn needs no new start, so requests that change nothing
+// cannot keep the render from ending.
 bool hexcol_2::renderGoesOn() {
     services.events.processPendingEvents();
     if (textRender_.windowShown && !form.visible()) textRender_.stopped = true;
-    return !textRender_.stopped && !(textRender_.again && textRender_.restartable);
+    if (textRender_.stopped) return false;
+    if (Picture9.changes() != textRender_.pictureChanges) {
+        textRender_.restart = true;
+    } else if (textRender_.asked) {
+        textRender_.asked = false;
+        textRender_.restart = ReadTextImageSource(Text1, Picture9, Picture12) != textRender_.source;
+    }
+    return !textRender_.restart;
 }
 
 // One render, laid out before it draws: every character is placed once, the picture takes the
@@ -160,9 +173,13 @@ void hexcol_2::renderTextImage() {
     Command7.press();
     Picture9.setCurrentX(0);
     Picture9.setCurrentY(0);
+    textRender_.source = ReadTextImageSource(Text1, Picture9, Picture12);
+    textRender_.asked = false;
+    textRender_.pictureChanges = Picture9.changes();
     if (!renderGoesOn()) return;
 
-    std::string source = SourceText(Text1);  // a copy: nothing done meanwhile can change it
+    // The characters point into a text of the render's own, which nothing done meanwhile changes.
+    std::string source = textRender_.source.text;
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
     if (n == 0) return;
@@ -173,10 +190,8 @@ void hexcol_2::renderTextImage() {
     platform::CharacterBatch batch;
     batch.reserve(std::min<std::size_t>(n, kGlyphsReservedAtOnce));
     {
-        // The bar does not change while the characters are laid out: each column is read once.
-        std::array<std::optional<ColourValue>, engine::kBlendColumns> bar;
-        for (int column = 0; column < engine::kBlendColumns; ++column)
-            bar[static_cast<std::size_t>(column)] = Picture12.point(column, kSamplingRow);
+        // Each column of the bar is read once, when the pass starts.
+        const auto& bar = textRender_.source.bar;
         platform::ShapedCharacters& shapes = Picture9.shapedCharacters();
         std::optional<ColourValue> previous;
         for (std::size_t i = 1; i <= n && !layout.full(); ++i) {
@@ -202,9 +217,11 @@ void hexcol_2::renderTextImage() {
     for (std::size_t run = 0; run < batch.runCount();) {
         const std::size_t next = batch.runAfterGlyphs(run, kGlyphsBetweenEvents);
         Picture9.drawBatch(batch, run, next);
+        textRender_.pictureChanges = Picture9.changes();
         run = next;
         if (run < batch.runCount() && !renderGoesOn()) return;
     }
+    textRender_.pictureChanges = Picture9.changes();
     Picture9.setCurrentX(layout.x());
     Picture9.setCurrentY(layout.y());
     if (!renderGoesOn()) return;

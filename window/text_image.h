@@ -1,22 +1,39 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
+#include "engine/blend.h"
+#include "engine/colour.h"
 #include "platform/command_button.h"
+#include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
 
 namespace window {
 
-// The render in progress, for the actions that run while it lets pending events through: a
-// render asked for meanwhile starts it over, "Clear Text" or closing the window ends it.
+// Everything the text image is drawn from: the text, the picture's font and the blend bar.
+struct TextImageSource {
+    std::string text;
+    platform::FontSpec font;
+    std::array<std::optional<engine::ColourValue>, engine::kBlendColumns> bar;
+    friend bool operator==(const TextImageSource&, const TextImageSource&) = default;
+};
+
+// The render in progress, for the actions that run while it lets pending events through.
+// "Clear Text" or closing the window ends it. A render asked for meanwhile starts it over when
+// it would draw from another source; so does anything that changed the picture under it. However
+// many requests come, the image that the last of them asks for is drawn whole.
 struct TextImageRender {
     bool running = false;
-    bool again = false;
+    bool asked = false;
+    bool restart = false;
     bool stopped = false;
-    bool restartable = true;
     bool windowShown = false;
+    TextImageSource source = {};            // of the pass in progress
+    unsigned long long pictureChanges = 0;  // the picture's changes once this render last drew
 };
 
 // The two toggle numbers: 0 at start, on at -1, off at 0 or 1. They are the only state of the
@@ -29,6 +46,11 @@ struct TextImageToggles {
 // What the text image draws: the selection, unless it is blank once its trailing spaces are
 // gone; otherwise the whole text. Trailing spaces are never drawn.
 std::string SourceText(const platform::TextBox& box);
+
+// What a render started now would draw from.
+TextImageSource ReadTextImageSource(const platform::TextBox& text,
+                                    const platform::PictureBox& image,
+                                    const platform::PictureBox& blendBar);
 
 // The screen font at a face list index, or no face when the index names none.
 std::string ScreenFont(const platform::ScreenService& screen, long index);

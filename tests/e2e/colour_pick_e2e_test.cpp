@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <cmath>
 
 #include "e2e_fixture.h"
 #include "engine/blend.h"
@@ -72,7 +73,8 @@ TEST_F(ColourPick, DragThatLeavesThePaletteAndComesBackKeepsPicking) {
     EXPECT_TRUE(window().running());
 }
 
-// The bar's 256 columns share 207 screen pixels: pixel p shows the column a pick there reads.
+// The bar's 256 columns share 207 screen pixels: pixel p shows the highest-numbered column drawn on
+// it, the one drawn last, which is also the column a pick there reads.
 TEST_F(ColourPick, BlendBarOnScreenRunsBetweenTheStartAndEndColours) {
     clickAt(kPaletteGreen.x(), kPaletteGreen.y());
     ASSERT_TRUE(swatchShows(kGreen));
@@ -88,13 +90,13 @@ TEST_F(ColourPick, BlendBarOnScreenRunsBetweenTheStartAndEndColours) {
     const engine::BlendSteps steps = engine::MakeBlendSteps(
         engine::ColourValue(0x00FF00), engine::ColourValue(0xFF0040));  // as 0x00BBGGRR
     for (int p : {0, 1, 50, 103, 160, 206}) {
-        const int column = static_cast<int>(p * 255.0 / kBlendBarPixels);
+        int column = 255;
+        while (static_cast<int>(std::floor(column * kBlendBarPixels / 255.0)) > p) --column;
         const engine::Channels c = engine::SplitChannels(engine::BlendColumnColour(steps, column));
         EXPECT_EQ(pixelAt(shot, kBlendBar.x() + p, kBlendBar.y() + 7),
                   Pixel::fromHex(static_cast<unsigned>(c.red << 16 | c.green << 8 | c.blue)))
             << "pixel " << p << ", column " << column;
     }
-    EXPECT_EQ(pixelAt(shot, kBlendBar.x(), kBlendBar.y() + 7), kGreen);
 }
 
 }  // namespace

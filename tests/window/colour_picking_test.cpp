@@ -1,5 +1,6 @@
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 
 #include "engine/blend.h"
 #include "engine/palette.h"
@@ -51,6 +52,22 @@ protected:
         for (int x = 0; x < engine::kBlendColumns; ++x)
             columns.push_back(window->Picture12.point(x, window::kSamplingRow).value());
         return columns;
+    }
+    // The columns drawn on a pixel of the 207-pixel drawing area: those whose left edge lies on it.
+    static std::vector<int> ColumnsOnPixel(int px, int columns, double scaleWidth) {
+        std::vector<int> on;
+        for (int x = 0; x < columns; ++x)
+            if (static_cast<int>(std::floor(x * 207.0 / scaleWidth)) == px) on.push_back(x);
+        return on;
+    }
+    // The bar is drawn from column 0 up; the strip from its middle outwards, the lighter half
+    // first. Where columns share a pixel the one drawn last shows.
+    static int BarColumnShownAt(int px) {
+        return ColumnsOnPixel(px, engine::kBlendColumns, 255).back();
+    }
+    static int StripColumnShownAt(int px) {
+        const std::vector<int> on = ColumnsOnPixel(px, engine::kTintColumns, 413);
+        return on.back() > engine::kLastLighterColumn ? on.back() : on.front();
     }
     static std::vector<ColourValue> stripOf(ColourValue colour) {
         const engine::TintStrip s = engine::TintStripColours(colour);
@@ -115,7 +132,7 @@ TEST_F(PickingTest, StripPicksWithoutRebuildingUntilTheSwatchIsClicked) {
     for (int px : {50, 120, 206}) {
         moveTo(at(window->Picture2, px, 7));
         expectShowsPick(platform::FromQRgb(shown.pixel(px, 7)));
-        EXPECT_EQ(picked(), built.at(static_cast<std::size_t>(px * 413.0 / 207.0)));
+        EXPECT_EQ(picked(), built.at(static_cast<std::size_t>(StripColumnShownAt(px))));
     }
     release(at(window->Picture2, 206, 7));
     EXPECT_EQ(strip(), built);
@@ -129,7 +146,7 @@ TEST_F(PickingTest, BlendBarPicksItsColumnAndRebuildsTheStrip) {
     window->Picture10.setBackColor(engine::kBlack);
     window->Command15.press();  // black to white
     press(at(window->Picture12, 100, 7));
-    const int column = static_cast<int>(100 * 255.0 / 207.0);
+    const int column = BarColumnShownAt(100);
     expectShowsPick(MakeColour(column, column, column));
     EXPECT_EQ(strip(), stripOf(picked()));
     EXPECT_EQ(window->Label7.caption(), "1");
@@ -137,6 +154,43 @@ TEST_F(PickingTest, BlendBarPicksItsColumnAndRebuildsTheStrip) {
     expectShowsPick(MakeColour(column, column, column));
     release(QPoint(480, 380));
     EXPECT_EQ(window->Label7.caption(), "0");
+}
+
+// Every pixel showed the lowest of the columns that share it, so the darkest strip column and bar
+// column 254 could never be seen or picked.
+TEST_F(PickingTest, APixelSharedByColumnsShowsAndPicksTheOneDrawnLast) {
+    struct Case {
+        const char* name;
+        const platform::PictureBox& picture;
+        int px;
+        int column;
+    };
+    window->Picture10.setBackColor(engine::kBlack);
+    window->Command15.press();  // column x of the bar is (x, x, x)
+    window->Picture3.setBackColor(MakeColour(100, 150, 200));
+    window->Command2.press();
+    const std::vector<ColourValue> columns[] = {bar(), strip()};
+    const Case cases[] = {
+        {"bar: first pixel", window->Picture12, 0, 1},
+        {"bar: middle", window->Picture12, 103, 128},
+        {"bar: last pixel", window->Picture12, 206, 254},
+        {"strip: lightest pixel", window->Picture2, 0, 0},
+        {"strip: lighter half", window->Picture2, 102, 204},
+        {"strip: darker half", window->Picture2, 120, 241},
+        {"strip: darkest pixel", window->Picture2, 206, 412},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool isBar = &c.picture == &window->Picture12;
+        ASSERT_EQ(c.column, isBar ? BarColumnShownAt(c.px) : StripColumnShownAt(c.px));
+        const ColourValue colour = columns[isBar ? 0 : 1].at(static_cast<std::size_t>(c.column));
+        const QImage shown = c.picture.clientWidget()->grab().toImage();
+        EXPECT_EQ(platform::FromQRgb(shown.pixel(c.px, 7)), colour);
+        click(at(c.picture, c.px, 7));
+        EXPECT_EQ(picked(), colour);
+        window->Picture3.setBackColor(MakeColour(100, 150, 200));
+        window->Command2.press();  // a pick from the bar rebuilt the strip
+    }
 }
 
 TEST_F(PickingTest, StartSwatchOnPureRedPicksRed) {

@@ -186,7 +186,8 @@ TEST_F(ControlTest, UserScaledPictureKeepsOnePixelPerColumnAndShowsWhatAPickRead
         QTest::mousePress(bar.clientWidget(), Qt::LeftButton, {}, QPoint(px, 7));
         QTest::mouseRelease(bar.clientWidget(), Qt::LeftButton, {}, QPoint(px, 7));
         ASSERT_FALSE(xs.empty());
-        EXPECT_DOUBLE_EQ(xs.back(), px * 255.0 / 207.0);
+        EXPECT_EQ(static_cast<int>(std::floor(xs.back() * 207.0 / 255.0)), px)
+            << "inside the pixel";
         EXPECT_EQ(platform::FromQRgb(shown.pixel(px, 7)), bar.point(xs.back(), 7)) << px;
     }
 }

@@ -1,5 +1,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <functional>
 #include <set>
 #include <string>
@@ -211,6 +212,41 @@ TEST_F(TextImageTest, EveryCharacterIsDrawnOnceInItsOwnSample) {
         render(c.text);
         expectDrawnInTheirSamples(c.counted);
     }
+}
+
+// Qt's text measuring expanded a tab to its default tab stop, 80 pixels at every size.
+TEST_F(TextImageTest, ATabIsAsWideAsTheFontMakesItAtEverySize) {
+    blend(kRed, kBlue);
+    for (int size : {kSmallestSize, kLargestSize}) {
+        SCOPED_TRACE(window->Combo2.list(size));
+        window->Combo2.choose(size);
+        const int tab = widthOf("\t");
+        EXPECT_EQ(tab, widthOf(" ")) << "the screen fonts here have no tab of their own";
+        render("\tH");
+        EXPECT_EQ(window->Picture9.currentX(), tab + widthOf("H"));
+        EXPECT_TRUE(window->Picture9.image().toQImage() == printedOneByOne({"\t", "H"}));
+        // A line indented by two tabs that fits the width stays one line.
+        const int letters = (window->Picture9.scaleWidthPixels() - 2 * tab) / widthOf("H");
+        render("\t\t" + std::string(static_cast<std::size_t>(letters), 'H'));
+        EXPECT_EQ(window->Picture9.currentY(), 0);
+    }
+}
+
+// The box gave its own line ends and plain spaces after the first keystroke anywhere.
+TEST_F(TextImageTest, PastedTextKeepsItsCharactersThroughAnEditElsewhere) {
+    const std::string pasted = "one\rtwo\u2028three\u00A0";
+    window->Combo2.choose(kSmallestSize);
+    qtServices.clipboard.replace({platform::ClipboardItem::OfText(pasted)});
+    window->Command11.press();
+    QPlainTextEdit* edit = window->Text1.plainTextEdit();
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(1);
+    edit->setTextCursor(cursor);
+    QTest::keyClicks(edit, "x");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(window->Text1.text(), pasted);
+    window->Command6.press();
+    EXPECT_EQ(window->Picture9.currentY(), 0) << "the image draws one line";
 }
 
 TEST_F(TextImageTest, ASelectionIsRenderedAloneUnlessItIsBlank) {
@@ -482,6 +518,7 @@ TEST_F(ActionDuringRenderTest, ActionsInTheMiddleOfARenderLeaveWhatAFreshRenderS
              window->Command10.press();
          },
          nothingMore},
+        {"the same background colour again", [&] { window->Command10.press(); }, nothingMore},
         {"a larger font", [&] { window->Combo2.choose(kLargestSize); }, nothingMore},
         {"Paste Text",
          [&] {
@@ -524,6 +561,32 @@ TEST_F(ActionDuringRenderTest, RenderAskedForAtEveryPumpStillEnds) {
     window->Command6.press();
     events.duringPump = nullptr;
     EXPECT_GT(requests, 1);
+    const Shown afterRequests = shown();
+    window->Command6.press();
+    EXPECT_TRUE(afterRequests == shown());
+    EXPECT_EQ(pointer.history.back(), platform::Pointer::Default);
+}
+
+// After eight restarts a render used to ignore further requests and draw on into a picture that
+// a new background colour had cleared.
+TEST_F(ActionDuringRenderTest, EveryRequestDuringOneRenderIsDrawnInTheEnd) {
+    int requests = 0;
+    events.duringPump = [&] {
+        ++requests;
+        if (requests <= 9) {
+            window->Command20.press();
+        } else if (requests == 10) {
+            window->Picture3.setBackColor(MakeColour(0, 80, 0));
+            window->Command10.press();
+        }
+    };
+    window->Command6.press();
+    events.duringPump = nullptr;
+    ASSERT_GT(requests, 10);
+    EXPECT_EQ(window->Command20.caption(), "BOLD");
+    EXPECT_TRUE(window->Picture9.drawingFont().bold);
+    EXPECT_GT(coloursIn(0, 0, window->Picture9.width(), lineHeight()).size(), 1u)
+        << "the first line is drawn";
     const Shown afterRequests = shown();
     window->Command6.press();
     EXPECT_TRUE(afterRequests == shown());

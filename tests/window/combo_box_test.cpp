@@ -1,0 +1,92 @@
+#include "platform/combo_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/text_box.h"
+
+namespace window_test {
+namespace {
+
+class ComboBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        combo.setGeometry(10, 10, 113, 20);
+        other.setGeometry(10, 40, 113, 60);
+        for (const char* item : {"1. XX-Small", "2. X-Small", "6. X-Large"}) combo.addItem(item);
+        combo.setText("1. XX-Small");
+        combo.onClick = [this] { ++clicks; };
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    }
+    QComboBox* qt() const { return static_cast<QComboBox*>(combo.widget()); }
+    QLineEdit* typing() const { return qt()->lineEdit(); }
+    void typeAfterClearing(const char* text) {
+        typing()->setFocus();
+        typing()->selectAll();
+        QTest::keyClicks(typing(), text);
+    }
+
+    platform::Form form{490, 392};
+    platform::ComboBox combo{form, false};
+    platform::TextBox other{form, true};
+    int clicks = 0;
+};
+
+TEST_F(ComboBoxTest, TypedTextIsNeitherCompletedNorChosen) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::function<void()> finish;
+    };
+    const Case cases[] = {
+        {"the start of an item, then Return", "6",
+         [this] { QTest::keyClick(typing(), Qt::Key_Return); }},
+        {"a whole item, then Return", "2. X-Small",
+         [this] { QTest::keyClick(typing(), Qt::Key_Enter); }},
+        {"a whole item in other letters, then leaving the box", "6. x-large",
+         [this] { other.setFocus(); }},
+        {"a new text, then Return", "7", [this] { QTest::keyClick(typing(), Qt::Key_Return); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeAfterClearing(c.typed);
+        EXPECT_EQ(combo.text(), c.typed) << "completed while typing";
+        c.finish();
+        EXPECT_EQ(combo.text(), c.typed);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(combo.listIndex(), -1);
+        EXPECT_EQ(combo.listCount(), 3) << "an item was added";
+    }
+}
+
+TEST_F(ComboBoxTest, ChoosingFromTheListStillRunsTheClick) {
+    typeAfterClearing("6");
+    qt()->showPopup();
+    QAbstractItemView* list = qt()->view();
+    list->setCurrentIndex(list->model()->index(2, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo.listIndex(), 2);
+    EXPECT_EQ(combo.text(), "6. X-Large");
+}
+
+TEST_F(ComboBoxTest, DropDownListShowsWholeNames) {
+    const std::string longName = "A family name far longer than the box is wide";
+    combo.addItem(longName);
+    qt()->showPopup();
+    QAbstractItemView* list = qt()->view();
+    const int needed = list->fontMetrics().horizontalAdvance(QString::fromStdString(longName));
+    EXPECT_GE(list->viewport()->width(), needed);
+    qt()->hidePopup();
+}
+
+}  // namespace
+}  // namespace window_test

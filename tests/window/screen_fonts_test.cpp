@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/qt_services.h"
+
+namespace window_test {
+namespace {
+
+// Qt tells the foundries of a family apart by a tag after the name; other programs know the
+// family by its name alone.
+TEST(ScreenFonts, FamiliesAreListedOnceByTheirPlainNames) {
+    struct Case {
+        const char* name;
+        QStringList families;
+        std::vector<std::string> plain;
+    };
+    const Case cases[] = {
+        {"one foundry", {"DejaVu Sans", "Liberation Serif"}, {"DejaVu Sans", "Liberation Serif"}},
+        {"two foundries of one family",
+         {"C059 [UKWN]", "C059 [urw]", "DejaVu Sans"},
+         {"C059", "DejaVu Sans"}},
+        {"a foundry tag with a space",
+         {"Nimbus Sans [urw]", "Nimbus Sans [URW ]"},
+         {"Nimbus Sans"}},
+        {"the first place of a family is kept", {"Z003 [urw]", "A", "Z003 [UKWN]"}, {"Z003", "A"}},
+        {"brackets inside a name", {"Odd [Name] Sans"}, {"Odd [Name] Sans"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::PlainFamilies(c.families), c.plain) << c.name;
+}
+
+TEST(ScreenFonts, TheScreenListsEachInstalledFamilyOnceAsTheFontsKnowIt) {
+    const std::vector<std::string> names = platform::QtScreen().fontNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    for (const std::string& name : names) {
+        EXPECT_FALSE(name.ends_with("]")) << name;
+        EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromStdString(name))) << name;
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "Liberation Sans"), names.end());
+}
+
+}  // namespace
+}  // namespace window_test

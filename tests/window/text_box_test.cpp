@@ -1,0 +1,181 @@
+#include "platform/text_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <string>
+
+#include "platform/form.h"
+
+namespace window_test {
+namespace {
+
+// Texts as they come from other programs: lone line ends of either kind, Unicode's own line and
+// paragraph separators and a non-breaking space, each of which the box must hold unchanged.
+struct HeldText {
+    const char* name;
+    std::string text;
+    int linesShown;  // lines the box shows: only line feeds break them, as in the text image
+};
+
+const HeldText kHeldTexts[] = {
+    {"a lone carriage return", "ab\rcd", 1},
+    {"a lone line feed", "ab\ncd", 2},
+    {"carriage return and line feed", "ab\r\ncd", 2},
+    {"line and paragraph separators", "one\rtwo\u2028three\u2029four", 1},
+    {"a trailing non-breaking space", "web\u00A0text\u00A0", 1},
+    {"everything at once", "\r\n\n\r\r\u00A0\u2028\r\n\u2029\n", 5},
+};
+
+class TextBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.setGeometry(0, 0, 400, 200);
+        form.show();
+    }
+    QPlainTextEdit* edit() const { return box.plainTextEdit(); }
+    void putCursorAt(int position) {
+        QTextCursor cursor(edit()->document());
+        cursor.setPosition(position);
+        edit()->setTextCursor(cursor);
+    }
+    int endPosition() const { return edit()->document()->characterCount() - 1; }
+    void selectAll() { QTest::keyClick(edit(), Qt::Key_A, Qt::ControlModifier); }
+    int linesShown() const {
+        int lines = 0;
+        for (QTextBlock block = edit()->document()->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        return lines;
+    }
+
+    platform::Form form{490, 392};
+    platform::TextBox box{form, true};
+};
+
+TEST_F(TextBoxTest, WholeTextAndSelectAllGiveTheCharactersSet) {
+    for (const HeldText& held : kHeldTexts) {
+        SCOPED_TRACE(held.name);
+        box.setText(held.text);
+        EXPECT_EQ(box.text(), held.text);
+        selectAll();
+        EXPECT_EQ(box.selectedText(), held.text);
+        EXPECT_EQ(linesShown(), held.linesShown) << "no line break that the image does not draw";
+    }
+}
+
+TEST_F(TextBoxTest, PartOfTheTextSelectedReadsAsTheSameCharacters) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int start;
+        int length;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {"a lone carriage return", "ab\rcd", 1, 3, "b\rc"},
+        {"a lone line feed", "ab\ncd", 1, 3, "b\nc"},
+        {"carriage return and line feed are one place", "ab\r\ncd", 1, 3, "b\r\nc"},
+        {"the separators", "a\u2028b\u2029c", 1, 3, "\u2028b\u2029"},
+        {"a non-breaking space", "a\u00A0b", 1, 1, "\u00A0"},
+    };
+    for (const Case& c : cases) {
+        box.setText(c.text);
+        box.select(c.start, c.length);
+        EXPECT_EQ(box.selectedText(), c.selected) << c.name;
+    }
+}
+
+TEST_F(TextBoxTest, AnEditElsewhereLeavesTheCharactersHeld) {
+    for (const HeldText& held : kHeldTexts) {
+        SCOPED_TRACE(held.name);
+        box.setText(held.text);
+        for (int position : {0, endPosition()}) {
+            putCursorAt(position);
+            QTest::keyClicks(edit(), "x");
+            QTest::keyClick(edit(), Qt::Key_Backspace);
+            EXPECT_EQ(box.text(), held.text);
+        }
+        putCursorAt(endPosition());
+        QTest::keyClicks(edit(), "!");
+        EXPECT_EQ(box.text(), held.text + "!");
+        selectAll();
+        EXPECT_EQ(box.selectedText(), held.text + "!");
+    }
+}
+
+TEST_F(TextBoxTest, EditingAHeldCharacterChangesThatCharacterOnly) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int cursor;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"backspace over a lone carriage return", "one\rtwo", 4, Qt::Key_Backspace, {}, "onetwo"},
+        {"delete a line separator", "one\u2028two", 3, Qt::Key_Delete, {}, "onetwo"},
+        {"backspace over a lone line feed", "one\ntwo", 4, Qt::Key_Backspace, {}, "onetwo"},
+        {"a typed line end is a carriage return and line feed",
+         "a\rb",
+         3,
+         Qt::Key_Return,
+         {},
+         "a\rb\r\n"},
+        {"also with shift held", "a\nb", 1, Qt::Key_Return, Qt::ShiftModifier, "a\r\n\nb"},
+        {"a letter typed after a carriage return", "a\r", 2, Qt::Key_Q, {}, "a\rq"},
+    };
+    for (const Case& c : cases) {
+        box.setText(c.text);
+        putCursorAt(c.cursor);
+        QTest::keyClick(edit(), c.key, c.modifiers);
+        EXPECT_EQ(box.text(), c.after) << c.name;
+    }
+}
+
+TEST_F(TextBoxTest, UndoAndTheClipboardKeepTheCharacters) {
+    const std::string pasted = "one\rtwo\u2028three\u00A0";
+    box.setText(pasted);
+    box.setText("replaced");
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), pasted) << "undo";
+
+    putCursorAt(2);
+    QTest::keyClick(edit(), Qt::Key_Delete);
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), pasted) << "undo of a deletion";
+
+    selectAll();
+    QTest::keyClick(edit(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), pasted) << "copied";
+
+    QApplication::clipboard()->setText(QString::fromStdString("p\rq\nr"));
+    putCursorAt(endPosition());
+    QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), pasted + "p\rq\nr") << "pasted into the box";
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), pasted) << "undo of the paste";
+}
+
+TEST_F(TextBoxTest, AMillionCharactersAreHeldExactly) {
+    std::string text;
+    for (int i = 0; text.size() < 1000000; ++i)
+        text += i % 3 == 0 ? "line\r" : i % 3 == 1 ? "line\u00A0\n" : "line\r\n";
+    // Compared without printing: a failure's line-by-line difference of such texts is too large.
+    box.setText(text);
+    EXPECT_TRUE(box.text() == text);
+    putCursorAt(endPosition());
+    QTest::keyClicks(edit(), "x");
+    QTest::keyClick(edit(), Qt::Key_Backspace);
+    EXPECT_TRUE(box.text() == text);
+    selectAll();
+    EXPECT_TRUE(box.selectedText() == text);
+}
+
+}  // namespace
+}  // namespace window_test

@@ -24,6 +24,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The built program, or empty when this build has none.
+    static std::string programPath();
+
     X11Session& session() { return *session_; }
     AppWindow& window() { return *window_; }
     X11Clipboard& clipboard() { return *clipboard_; }

@@ -1,14 +1,25 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
+#include "app/display_check.h"
 #include "platform/qt_services.h"
 #include "window/hexcol_2.h"
 
 #include "app/huevane.xpm"
 
 int main(int argc, char* argv[]) {
+    if (const std::string missing = app::MissingDisplayMessage(); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return EXIT_FAILURE;
+    }
+    auto startGuard = std::make_unique<app::PlatformStartGuard>();
     QApplication application(argc, argv);
+    startGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Huevane"));
     QApplication::setDesktopFileName(QStringLiteral("huevane"));
     QApplication::setWindowIcon(QIcon(QPixmap(huevane_xpm)));

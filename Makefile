@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test test-sanitize build deps bench clean
+.PHONY: run test test-sanitize build deps bench package clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,10 @@ $(ASAN_BUILD)/build.ninja:
 test-sanitize: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the program in $(BUILD), e.g. build/huevane_0.1.0_amd64.deb.
+package: build
+	cd $(BUILD) && cpack
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)

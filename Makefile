@@ -14,7 +14,10 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The display is checked first, so that a run without one says so before anything is built.
+run:
+	@scripts/run-window --check
+	@$(MAKE) --no-print-directory build
 	@scripts/run-window $(BUILD)/app/huevane
 
 test: build

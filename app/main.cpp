@@ -22,7 +22,10 @@ int main(int argc, char* argv[]) {
     startGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Huevane"));
     QApplication::setDesktopFileName(QStringLiteral("huevane"));
-    QApplication::setWindowIcon(QIcon(QPixmap(huevane_xpm)));
+    // The installed icon theme has the drawing at every size, for task bars and switchers; the
+    // built-in 32 px drawing stands in when the program runs from its build directory.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("huevane"), QIcon(QPixmap(huevane_xpm))));
 
     platform::QtServices services;
     window::hexcol_2 window(services.services());

@@ -80,8 +80,7 @@ TEST_F(NoDisplay, SaysWhyInOneLineAndExitsWithStatusOne) {
         ASSERT_TRUE(result.started) << result.describe();
         EXPECT_FALSE(result.timedOut) << "the program opened a window after all";
         EXPECT_EQ(result.exitCode, 1) << "it aborted or ended some other way: " << result.errors;
-        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1)
-            << result.errors;
+        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
         EXPECT_EQ(result.errors.rfind(row.said, 0), 0u) << result.errors;
     }
 }

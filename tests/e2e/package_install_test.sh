@@ -69,8 +69,8 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 # Started from the unpacked root, the program shows its window.
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "SKIP: starting the installed program needs Xvfb and xdotool (scripts/install-deps)"
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
+  echo "SKIP: starting the installed program needs Xvfb, xdotool and xprop (scripts/install-deps)"
   exit $((failures > 0))
 fi
 exec 3>"$scratch/display"
@@ -84,7 +84,10 @@ done
 display=":$(head -n 1 "$scratch/display")"
 [ "$display" != ":" ] || { cat "$scratch/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 
+# The scratch root's share/ comes first among the data directories, as /usr/share does for an
+# installed package; the system's stays for the hicolor theme's index.
 env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch" \
+  XDG_DATA_DIRS="$root/usr/share:/usr/share" \
   "$root/usr/bin/huevane" >"$scratch/huevane.log" 2>&1 &
 pids+=($!)
 window=""
@@ -100,6 +103,14 @@ if [ -z "$window" ]; then
 else
   size=$(DISPLAY="$display" xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
   [ "$size" = "490x392" ] || fail "the window is $size, not 490x392"
+  # The sizes of the window's icon, "w h pixels... w h pixels...": the installed theme gives it
+  # more than the built-in 32 px drawing.
+  icon_sizes=$(DISPLAY="$display" xprop -id "$window" -notype 32c _NET_WM_ICON |
+    sed 's/^[^=]*= *//' | tr ',' '\n' |
+    awk '{ v = $1 + 0; if (skip > 0) { skip--; next } if (w == "") { w = v; next }
+           print w "x" v; skip = w * v; w = "" }' | sort -n | tr '\n' ' ')
+  [[ " $icon_sizes" == *" 256x256 "* ]] ||
+    fail "the window's icon does not come from the installed theme: sizes $icon_sizes"
 fi
 
 if [ "$failures" -gt 0 ]; then

@@ -67,8 +67,8 @@ protected:
         ASSERT_TRUE(wayland->start(&error)) << error;
         program = &wayland->startClient({HuevaneE2eTest::programPath()}, "huevane.log");
         ASSERT_TRUE(program->started()) << program->startError();
-        ASSERT_TRUE(waitUntilShown()) << "no window appeared; the program "
-                                      << (program->running() ? "runs" : "ended");
+        ASSERT_TRUE(waitUntilShown())
+            << "no window appeared; the program " << (program->running() ? "runs" : "ended");
     }
 
     void TearDown() override {
@@ -161,8 +161,8 @@ TEST_F(WaylandE2e, SevenBySevenExportArrivesAndKeepsTheTextAnotherProgramCopied)
     })) << "no 7 x 7 image on the clipboard";
     for (int y = 0; y < 7; ++y) {
         for (int x = 0; x < 7; ++x) {
-            EXPECT_EQ(Pixel::fromRgb(swatch.pixel(x, y)), kGreen) << "swatch pixel " << x << ", "
-                                                                  << y;
+            EXPECT_EQ(Pixel::fromRgb(swatch.pixel(x, y)), kGreen)
+                << "swatch pixel " << x << ", " << y;
         }
     }
     EXPECT_EQ(wayland->paste("text/plain"), std::optional<std::string>("copied elsewhere"));

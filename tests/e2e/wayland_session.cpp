@@ -98,8 +98,8 @@ bool WaylandSession::start(std::string* error) {
 CommandResult WaylandSession::homePointer() const {
     const QSize size = X11Session::kScreenSize;
     return x11_.run({"xdotool", "mousemove", "0", "0", "sleep", "0.05", "mousemove",
-                     std::to_string(size.width() - 1), std::to_string(size.height() - 1),
-                     "sleep", "0.05"});
+                     std::to_string(size.width() - 1), std::to_string(size.height() - 1), "sleep",
+                     "0.05"});
 }
 
 ProcessEnvironment WaylandSession::clientEnvironment() const {
@@ -121,8 +121,8 @@ CommandResult WaylandSession::run(const std::vector<std::string>& argv) const {
 }
 
 CommandResult WaylandSession::clickAt(QPoint at) const {
-    return x11_.run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
-                     "click", "1"});
+    return x11_.run(
+        {"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
 }
 
 QImage WaylandSession::screenshot() const { return x11_.screenshot(); }
@@ -140,8 +140,8 @@ CommandResult WaylandSession::copy(const std::string& type, const std::string& b
         }
     }
     // --foreground keeps wl-copy a child that teardown can end; it reads the data on stdin.
-    result.argv = {"sh", "-c", "exec wl-copy --foreground --type \"$1\" < \"$2\"", "sh", type,
-                   dataPath};
+    result.argv = {"sh", "-c", "exec wl-copy --foreground --type \"$1\" < \"$2\"",
+                   "sh", type, dataPath};
     auto& server = startClient(result.argv, "wl-copy" + std::to_string(number) + ".log");
     if (!server.started()) {
         result.errors = server.startError();
@@ -151,8 +151,8 @@ CommandResult WaylandSession::copy(const std::string& type, const std::string& b
     const bool offered = waitUntil(
         [&] {
             const auto offeredTypes = types();
-            return !server.running() || std::find(offeredTypes.begin(), offeredTypes.end(),
-                                                  type) != offeredTypes.end();
+            return !server.running() ||
+                   std::find(offeredTypes.begin(), offeredTypes.end(), type) != offeredTypes.end();
         },
         kCopyTimeout, kPollInterval);
     if (offered && server.running()) {

@@ -67,8 +67,7 @@ protected:
         ASSERT_TRUE(wayland->start(&error)) << error;
         program = &wayland->startClient({HuevaneE2eTest::programPath()}, "huevane.log");
         ASSERT_TRUE(program->started()) << program->startError();
-        ASSERT_TRUE(waitUntilShown())
-            << "no window appeared; the program " << (program->running() ? "runs" : "ended");
+        ASSERT_TRUE(waitUntilShown()) << "no window appeared; the program " << state();
     }
 
     void TearDown() override {
@@ -78,6 +77,12 @@ protected:
         }
         wayland.reset();
         x11.stop();
+    }
+
+    std::string state() {
+        if (program->running()) return "runs";
+        const auto code = program->exitCode();
+        return code ? "exited with status " + std::to_string(*code) : "ended by a signal";
     }
 
     // Waits until the window is drawn and stays the same; remembers where it is.

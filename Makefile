@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build-fuzz
 # How long `make fuzz` runs each fuzzer, side by side.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-sanitize build deps bench fuzz clean
+.PHONY: run test test-sanitize build deps bench fuzz package clean
 
 deps:
 	@scripts/install-deps
@@ -17,7 +17,10 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEVANE_WERROR=$(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The display is checked first, so that a run without one says so before anything is built.
+run:
+	@scripts/run-window --check
+	@$(MAKE) --no-print-directory build
 	@scripts/run-window $(BUILD)/app/huevane
 
 test: build
@@ -30,6 +33,10 @@ test-sanitize: deps
 	    -DHUEVANE_SANITIZE=ON -DHUEVANE_BUILD_APP=ON -DHUEVANE_BUILD_BENCH=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the program in $(BUILD), e.g. build/huevane_0.1.0_amd64.deb.
+package: build
+	cd $(BUILD) && cpack
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)

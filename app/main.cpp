@@ -1,16 +1,30 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
+#include "app/display_check.h"
 #include "app/huevane.xpm"
 #include "platform/qt_services.h"
 #include "window/hexcol_2.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::string missing = app::MissingDisplayMessage(); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return EXIT_FAILURE;
+    }
+    auto startGuard = std::make_unique<app::PlatformStartGuard>();
     QApplication application(argc, argv);
+    startGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Huevane"));
     QApplication::setDesktopFileName(QStringLiteral("huevane"));
-    QApplication::setWindowIcon(QIcon(QPixmap(huevane_xpm)));
+    // The installed icon theme has the drawing at every size, for task bars and switchers; the
+    // built-in 32 px drawing stands in when the program runs from its build directory.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("huevane"), QIcon(QPixmap(huevane_xpm))));
 
     platform::QtServices services;
     window::hexcol_2 window(services.services());

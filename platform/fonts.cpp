@@ -49,6 +49,10 @@ QFont ToWidgetFont(const FontSpec& wanted) {
 QFont ToDrawingFont(const FontSpec& wanted) {
     QFont font = BaseFont(wanted);
     font.setPointSizeF(wanted.points);
+    // Left to its default, Qt turns hinting off when the screen is scaled, and the glyphs drawn
+    // into the image then change with the screen. Light vertical hinting is what the desktop's
+    // font settings give at 1x, so the image stays the same at every scale.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

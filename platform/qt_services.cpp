@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
@@ -56,6 +57,48 @@ QImage DecodeWithinLimit(const QByteArray& bytes) {
     if (announced.isValid() && !FitsPictureLimit(announced)) return {};
     return reader.read();
 }
+
+// The clipboard data of an export. Given a plain image, Qt would offer it to other programs in
+// every format it can write, JPEG among them, and a program that takes the JPEG gets colours
+// that are not the exported ones. This offers the bitmap only as PNG and BMP, encoded when a
+// program asks for them. Qt's own reads in this process still get the image itself, through
+// the internal image format, which is not offered: offering it would bring back every format.
+class LosslessClipboardData : public QMimeData {
+public:
+    const QImage& bitmap() const { return image_; }
+    void setBitmap(const QImage& image) {
+        image_ = image;
+        // Placeholders keep the formats in the order they are placed.
+        for (const QString& format : LosslessFormats()) setData(format, QByteArray());
+    }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        if (!image_.isNull()) {
+            if (format == kQtImage && type.id() == QMetaType::QImage) return image_;
+            if (LosslessFormats().contains(format)) return encoded(format);
+        }
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    static QStringList LosslessFormats() {
+        return {QStringLiteral("image/png"), QStringLiteral("image/bmp")};
+    }
+
+    QByteArray encoded(const QString& format) const {
+        QByteArray& bytes = encodings_[format];
+        if (bytes.isEmpty()) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image_.save(&buffer, format == QStringLiteral("image/png") ? "PNG" : "BMP");
+        }
+        return bytes;
+    }
+
+    QImage image_;
+    mutable QHash<QString, QByteArray> encodings_;
+};
 
 }  // namespace
 
@@ -126,12 +169,17 @@ std::string QtClipboard::textBytes() const {
 Bitmap QtClipboard::bitmap() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return {};
-    const QStringList offered = data->formats();
+    // An export of this process is read back as the image it placed, without asking anybody.
     QImage image;
-    if (const QString format = EncodedImageFormat(offered); !format.isEmpty())
-        image = DecodeWithinLimit(data->data(format));
-    else if (offered.contains(kQtImage))
-        image = qvariant_cast<QImage>(data->imageData());  // placed as an image by this program
+    if (const auto* own = dynamic_cast<const LosslessClipboardData*>(data)) {
+        image = own->bitmap();
+    } else {
+        const QStringList offered = data->formats();
+        if (const QString format = EncodedImageFormat(offered); !format.isEmpty())
+            image = DecodeWithinLimit(data->data(format));
+        else if (offered.contains(kQtImage))
+            image = qvariant_cast<QImage>(data->imageData());
+    }
     if (image.isNull() || !FitsPictureLimit(image.size())) return {};
     return Bitmap(std::move(image));
 }
@@ -139,7 +187,7 @@ Bitmap QtClipboard::bitmap() const {
 void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     bool placed = false;
-    auto* data = new QMimeData;
+    auto* data = new LosslessClipboardData;
     for (const ClipboardItem& item : items) {
         if (item.kind == ClipboardItem::Kind::Text) {
             const QString text = FromUtf8(item.text);
@@ -150,7 +198,7 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
                                                     static_cast<qsizetype>(item.text.size())));
             placed = true;
         } else if (!item.bitmap.isEmpty()) {
-            data->setImageData(item.bitmap.toQImage());
+            data->setBitmap(item.bitmap.toQImage());
             placed = true;
         }
     }

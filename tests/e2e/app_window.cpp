@@ -47,6 +47,10 @@ std::optional<int> fieldOf(const std::string& listing, const std::string& label)
 
 }  // namespace
 
+void AppWindow::setEnvironment(const std::string& name, const std::string& value) {
+    environment_.emplace_back(name, value);
+}
+
 bool AppWindow::launch(const std::string& binary, std::string* error,
                        std::chrono::milliseconds timeout) {
     if (!programOnPath(binary)) {
@@ -55,6 +59,7 @@ bool AppWindow::launch(const std::string& binary, std::string* error,
     }
     auto environment = session_.clientEnvironment();
     environment.set("QT_QPA_PLATFORM", "xcb");
+    for (const auto& [name, value] : environment_) environment.set(name, value);
     process_ = &session_.startClient({binary}, environment, "huevane.log");
     if (!process_->started()) {
         *error = process_->startError();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pixel.h"
@@ -24,6 +25,9 @@ public:
     static constexpr const char* kCaptionPattern = "^Huevane\\.\\.\\.$";
 
     explicit AppWindow(X11Session& session) : session_(session) {}
+
+    // Sets a variable in the program's environment (for example QT_SCALE_FACTOR) for launch().
+    void setEnvironment(const std::string& name, const std::string& value);
 
     // Starts the program (with QT_QPA_PLATFORM=xcb) and waits until its window titled
     // "Huevane..." is mapped. On failure returns false with the reason in *error.
@@ -71,6 +75,7 @@ private:
     CommandResult focus() const;
 
     X11Session& session_;
+    std::vector<std::pair<std::string, std::string>> environment_;
     ChildProcess* process_ = nullptr;
     std::string id_;
     QRect clientArea_;  // where the window was found; it does not move

@@ -5,8 +5,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e_fixture.h"
 #include "pixel.h"
@@ -19,6 +21,7 @@ constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};  // palette pixel (104, 40): 
 constexpr QPoint kPickedSwatch{60, 138};
 constexpr QPoint kHexToClipboard{176, 162};
 constexpr QPoint kSevenBySevenToClipboard{176, 186};
+constexpr QPoint kTextImageToClipboard{352, 218};
 const Pixel kGreen = Pixel::fromHex(0x00FF00);
 
 class ClipboardExport : public HuevaneE2eTest {
@@ -102,6 +105,56 @@ TEST_F(ClipboardExport, AHungClipboardOwnerDelaysAnExportByOneWaitAtMost) {
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
     EXPECT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
     EXPECT_EQ(readClipboardText(), std::optional<std::string>("00FF00"));
+}
+
+// The image targets of the clipboard's owner: every image/ type and the X11 picture types.
+std::vector<std::string> ImageTargets(const std::vector<std::string>& targets) {
+    std::vector<std::string> images;
+    for (const std::string& target : targets) {
+        if (target.rfind("image/", 0) == 0 || target == "PIXMAP" || target == "BITMAP" ||
+            target == "application/x-qt-image")
+            images.push_back(target);
+    }
+    return images;
+}
+
+// A program that takes a lossy format (JPEG) would receive colours near the exported ones.
+TEST_F(ClipboardExport, BitmapsAreOfferedOnlyInLosslessFormats) {
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    struct Row {
+        const char* name;
+        QPoint button;
+        QSize bitmapSize;
+        std::function<bool()> done;
+    };
+    const Row rows[] = {
+        {"7x7 to Clipboard",
+         kSevenBySevenToClipboard,
+         {7, 7},
+         [&] { return readClipboardPng().size() == QSize(7, 7); }},
+        {"Hex to Clipboard, keeping the swatch",
+         kHexToClipboard,
+         {7, 7},
+         [&] { return readClipboardText() == std::optional<std::string>("00FF00"); }},
+        {"Text Image to Clipboard",
+         kTextImageToClipboard,
+         {193, 185},
+         [&] { return readClipboardPng().size() == QSize(193, 185); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        clickAt(row.button.x(), row.button.y());
+        ASSERT_TRUE(waitUntil(row.done)) << "the export did not reach the clipboard";
+        EXPECT_EQ(ImageTargets(readClipboardTargets()),
+                  (std::vector<std::string>{"image/png", "image/bmp"}));
+        const auto bmp = clipboard().read("image/bmp");
+        ASSERT_TRUE(bmp.has_value());
+        const QImage fromBmp =
+            QImage::fromData(QByteArray::fromStdString(*bmp)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(fromBmp.size(), row.bitmapSize);
+        EXPECT_EQ(fromBmp, readClipboardPng().convertToFormat(QImage::Format_RGB32))
+            << "the BMP and the PNG differ";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,14 @@
 
 namespace e2e {
 
+std::string HuevaneE2eTest::programPath() {
+#ifdef HUEVANE_BINARY
+    return HUEVANE_BINARY;
+#else
+    return {};
+#endif
+}
+
 void HuevaneE2eTest::SetUp() {
 #ifndef HUEVANE_BINARY
     GTEST_SKIP() << "built without the huevane program target, so there is nothing to run";

@@ -20,6 +20,10 @@ namespace e2e {
 // The shorthands add a test failure when the tool behind them fails, so a test reads as the
 // steps a user takes. Positions are the window's client coordinates.
 class HuevaneE2eTest : public ::testing::Test {
+public:
+    // The built program, or empty when this build has none.
+    static std::string programPath();
+
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -18,7 +18,8 @@ using engine::MakeColour;
 using engine_test::ToRgb;
 
 const QString kText = QStringLiteral("text/plain");
-const QString kBitmap = QStringLiteral("application/x-qt-image");
+// A bitmap is offered in lossless encodings only.
+const QStringList kBitmap = {QStringLiteral("image/png"), QStringLiteral("image/bmp")};
 const QString kOther = QStringLiteral("image/x-wmf");
 
 // What the clipboard holds, in the order its formats were placed.
@@ -96,11 +97,11 @@ TEST_F(ClipboardExportTest, EachExportReplacesItsFormatKeepsTheOtherAndDropsTheR
             SCOPED_TRACE(std::string(e.name) + " on " + s.name);
             Held expected;
             if (e.placesText) {
-                expected.formats = s.bitmap ? QStringList{kText, kBitmap} : QStringList{kText};
+                expected.formats = s.bitmap ? QStringList{kText} + kBitmap : QStringList{kText};
                 expected.text = e.newText();
                 if (s.bitmap) expected.bitmap = *s.bitmap;
             } else {
-                expected.formats = {kBitmap, kText};
+                expected.formats = kBitmap + QStringList{kText};
                 expected.text = s.text.value_or("");
                 expected.bitmap = e.newBitmap();
             }
@@ -117,7 +118,7 @@ TEST_F(ClipboardExportTest, HexBeforeAnyPickPlacesTheEmptyTextAndKeepsTheBitmap)
     const QImage bitmap = Filled(2, 2, MakeColour(9, 8, 7));
     put("old", bitmap, false);
     window->Command1.press();
-    EXPECT_EQ(held(), (Held{{kText, kBitmap}, "", bitmap}));
+    EXPECT_EQ(held(), (Held{QStringList{kText} + kBitmap, "", bitmap}));
 }
 
 // The HTML generator leaves its last sample as the picked colour while the hex display still
@@ -150,7 +151,7 @@ TEST_F(ClipboardExportTest, TextExportPlacesBitmapFirstWhenAskedTo) {
     put("old", bitmap, true);
     window::PlaceTextKeepingBitmap(qtServices.clipboard, window->Picture8, "<font>",
                                    window::TextExportOrder::BitmapFirst);
-    EXPECT_EQ(held(), (Held{{kBitmap, kText}, "<font>", bitmap}));
+    EXPECT_EQ(held(), (Held{kBitmap + QStringList{kText}, "<font>", bitmap}));
 }
 
 // Clipboard data that counts the questions asked of it, as an owner in another program would

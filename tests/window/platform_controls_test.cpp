@@ -368,6 +368,26 @@ TEST_F(ClipboardTest, EmptyBitmapPlacesNothing) {
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
+// A lossy encoding on offer would hand other programs a colour near the exported one, not it.
+TEST_F(ClipboardTest, LossyImageFormatsAreNeverOffered) {
+    const platform::Bitmap swatch = platform::Bitmap::Filled(7, 7, platform::FromQRgb(0xFAFF25));
+    clipboard.replace(
+        {platform::ClipboardItem::OfBitmap(swatch), platform::ClipboardItem::OfText("FAFF25")});
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    // Qt expands its internal image format into every format it can write, so it must not be
+    // among the formats either.
+    EXPECT_EQ(data->formats(), (QStringList{"image/png", "image/bmp", "text/plain"}));
+    for (const char* format : {"image/png", "image/bmp"}) {
+        SCOPED_TRACE(format);
+        const QImage decoded = QImage::fromData(data->data(format));
+        ASSERT_EQ(decoded.size(), QSize(7, 7));
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(decoded.pixel(x, y), 0xFFFAFF25) << x << ", " << y;
+    }
+    EXPECT_EQ(clipboard.bitmap().pixel(6, 6), swatch.pixel(6, 6)) << "read back in this process";
+}
+
 TEST_F(ClipboardTest, UndecodableOrOversizedBitmapReadsAsEmpty) {
     auto* garbage = new QMimeData;
     garbage->setData("image/png", QByteArray("\x89PNG\r\n\x1a\nnot really", 18));

@@ -101,7 +101,7 @@ TEST_F(HtmlRunTest, EmptyTextSaysSoAndKeepsTheBitmapAndThePickedColour) {
     EXPECT_TRUE(qtServices.clipboard.bitmap().toQImage().convertToFormat(QImage::Format_RGB32) ==
                 bitmap.convertToFormat(QImage::Format_RGB32));
     const QStringList formats = QGuiApplication::clipboard()->mimeData()->formats();
-    EXPECT_EQ(formats.indexOf("application/x-qt-image"), 0) << "bitmap first";
+    EXPECT_EQ(formats.indexOf("image/png"), 0) << "bitmap first";
     EXPECT_EQ(window->Picture3.backColor(), picked);
 }
 

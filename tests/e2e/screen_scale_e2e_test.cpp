@@ -1,0 +1,112 @@
+// Exported bitmaps are made for web pages, not for the screen they were made on: on a scaled
+// screen they come out the same, pixel for pixel, as on a 1x one.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "e2e_fixture.h"
+#include "pixel.h"
+#include "wait.h"
+
+namespace e2e {
+namespace {
+
+constexpr QPoint kPasteText{296, 346};
+constexpr QPoint kTextImageToClipboard{352, 218};
+constexpr QPoint kSevenBySevenToClipboard{176, 186};
+const std::string kText = "Huevane\nshades";
+
+struct Exports {
+    QImage textImage;
+    QImage swatch;
+};
+
+bool HasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Pixel::fromRgb(image.pixel(x, y)) != Pixel{}) return true;
+    return false;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (Pixel::fromRgb(a.pixel(x, y)) != Pixel::fromRgb(b.pixel(x, y))) ++differing;
+    return differing;
+}
+
+// A click at a position of the control layout, on a window drawn `scale` times as large.
+void ClickScaled(const AppWindow& window, QPoint at, double scale) {
+    const auto result = window.clickAt(static_cast<int>(std::lround(at.x() * scale)),
+                                       static_cast<int>(std::lround(at.y() * scale)));
+    EXPECT_TRUE(result.succeeded()) << result.describe();
+}
+
+// Pastes text copied elsewhere, which renders it, and copies the text image and then the
+// 7x7 swatch (of the white picked colour at start) the way a user would.
+Exports PasteAndExport(const AppWindow& window, X11Clipboard& clipboard, double scale) {
+    Exports exports;
+    const auto put = clipboard.putText(kText);
+    EXPECT_TRUE(put.succeeded()) << put.describe();
+    ClickScaled(window, kPasteText, scale);
+    ClickScaled(window, kTextImageToClipboard, scale);
+    EXPECT_TRUE(waitUntil([&] {
+        exports.textImage = clipboard.png().convertToFormat(QImage::Format_RGB32);
+        return exports.textImage.size() == QSize(193, 185);
+    })) << "no 193 x 185 text image on the clipboard";
+    EXPECT_EQ(clipboard.text(), std::optional<std::string>(kText)) << "the pasted text is gone";
+    ClickScaled(window, kSevenBySevenToClipboard, scale);
+    EXPECT_TRUE(waitUntil([&] {
+        exports.swatch = clipboard.png().convertToFormat(QImage::Format_RGB32);
+        return exports.swatch.size() == QSize(7, 7);
+    })) << "no 7 x 7 swatch on the clipboard";
+    return exports;
+}
+
+class ScreenScale : public HuevaneE2eTest {};
+
+TEST_F(ScreenScale, ExportedBitmapsAreTheSameAtEveryScale) {
+    const Exports reference = PasteAndExport(window(), clipboard(), 1.0);
+    ASSERT_TRUE(HasInk(reference.textImage)) << "the text was not drawn at 1x";
+
+    struct Row {
+        const char* variable;
+        const char* value;
+        double scale;
+    };
+    const Row rows[] = {
+        {"QT_SCALE_FACTOR", "2", 2.0},
+        {"QT_SCREEN_SCALE_FACTORS", "2", 2.0},
+        {"QT_SCALE_FACTOR", "1.5", 1.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.variable) + "=" + row.value);
+        X11Session scaledSession;
+        std::string error;
+        ASSERT_TRUE(scaledSession.start(&error)) << "cannot start Xvfb: " << error;
+        X11Clipboard scaledClipboard(scaledSession);
+        AppWindow scaled(scaledSession);
+        scaled.setEnvironment(row.variable, row.value);
+        ASSERT_TRUE(scaled.launch(programPath(), &error)) << error;
+        EXPECT_EQ(scaled.geometry().width(), std::lround(490 * row.scale))
+            << "the screen is not scaled";
+
+        const Exports exports = PasteAndExport(scaled, scaledClipboard, row.scale);
+        EXPECT_EQ(DifferingPixels(exports.textImage, reference.textImage), 0)
+            << "pixels of the text image that differ from the 1x export";
+        EXPECT_EQ(DifferingPixels(exports.swatch, reference.swatch), 0)
+            << "pixels of the 7x7 swatch that differ from the 1x export";
+        if (HasFailure()) std::cout << "[ scaled program output ]\n" << scaled.log() << std::endl;
+    }
+}
+
+}  // namespace
+}  // namespace e2e

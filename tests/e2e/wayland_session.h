@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "process_environment.h"
+#include "run_command.h"
+
+namespace e2e {
+
+class X11Session;
+
+// A Weston compositor shown in a window on an X11 session, the way a Wayland desktop meets the
+// program. Weston's headless backend has no seat and so no clipboard; its X11 backend has both.
+// The kiosk shell centres the one window on the output and asks it to fill the output. The
+// pointer is driven with xdotool on the X11 session, the screen read from it, and the Wayland
+// clipboard read and written with wl-paste and wl-copy.
+class WaylandSession {
+public:
+    static constexpr const char* kSocketName = "wayland-huevane";
+
+    explicit WaylandSession(X11Session& x11) : x11_(x11) {}
+
+    // The programs a Wayland session needs that are not on PATH, and a skip message naming
+    // their packages; empty when all are there.
+    static std::vector<std::string> missingPrograms();
+    static std::string missingProgramsMessage();
+
+    // Starts Weston on the X11 session and waits until it takes clients. On failure returns
+    // false with the reason in *error.
+    bool start(std::string* error);
+
+    // The environment of a Wayland client: WAYLAND_DISPLAY and XDG_RUNTIME_DIR set; DISPLAY
+    // and QT_QPA_PLATFORM removed, as in a session without X11.
+    ProcessEnvironment clientEnvironment() const;
+    ChildProcess& startClient(const std::vector<std::string>& argv, const std::string& logName);
+    CommandResult run(const std::vector<std::string>& argv) const;
+
+    // A left click at a position of the output.
+    CommandResult clickAt(QPoint at) const;
+    QImage screenshot() const;
+
+    // Makes a wl-copy server the owner of the clipboard with the given data, offered as one
+    // type, and returns once it is offered.
+    CommandResult copy(const std::string& type, const std::string& bytes);
+    // The types the clipboard's owner offers; empty when nobody owns it.
+    std::vector<std::string> types() const;
+    // The clipboard's content in one type, or nullopt when it is not offered.
+    std::optional<std::string> paste(const std::string& type) const;
+    QImage pastePng() const;
+
+    std::string log() const;
+
+private:
+    CommandResult homePointer() const;
+
+    X11Session& x11_;
+    std::string runtimeDirectory_;
+    ChildProcess* weston_ = nullptr;
+    int copyCount_ = 0;
+};
+
+}  // namespace e2e

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "platform/accessibility.h"
 #include "platform/colour_conversion.h"
 
 namespace platform {
@@ -14,8 +15,13 @@ ComboBox::ComboBox(Container& parent, bool sorted)
     QObject::connect(combo(), &QComboBox::activated, combo(), [this](int index) { choose(index); });
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, combo(),
                      [this] { listIndex_ = -1; });
+    // Qt chooses the item matching the text whenever editing finishes, on leaving the box by Tab
+    // as on Return; only a choice from the list chooses an item here.
+    QObject::disconnect(combo()->lineEdit(), &QLineEdit::editingFinished, combo(), nullptr);
     combo()->show();
 }
+
+ComboBox::~ComboBox() { delete nameLabel_.data(); }
 
 QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
 
@@ -76,6 +82,27 @@ void ComboBox::setBackColor(engine::ColourValue colour) {
     QPalette palette = combo()->palette();
     palette.setColor(QPalette::Base, ToQColor(colour));
     combo()->setPalette(palette);
+}
+
+// On Linux Qt announces a combo box's text as its name and takes the name from the label whose
+// buddy the box is, so the name goes on such a label, kept hidden and out of the tree. The
+// box's text field, where the focus is announced, carries the name as well.
+void ComboBox::setAccessibleName(const std::string& name) {
+    Control::setAccessibleName(name);
+    const QString text = QString::fromStdString(name);
+    combo()->lineEdit()->setAccessibleName(text);
+    if (!nameLabel_) {
+        nameLabel_ = new QLabel(combo()->parentWidget());
+        nameLabel_->hide();
+        nameLabel_->setBuddy(combo());
+        SetAccessibleHidden(nameLabel_, true);
+    }
+    nameLabel_->setText(text);
+}
+
+void ComboBox::setAccessibleDescription(const std::string& description) {
+    Control::setAccessibleDescription(description);
+    combo()->lineEdit()->setAccessibleDescription(QString::fromStdString(description));
 }
 
 }  // namespace platform

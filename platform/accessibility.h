@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Puts in place, once per program, the accessibility tree of the forms: widgets marked hidden
+// are left out of their parent's children, and a named drawing area is announced as a picture.
+// Runs before the first window is built, so that no widget is described without these rules.
+void InstallAccessibleTree();
+
+void SetAccessibleHidden(QWidget* widget, bool hidden);
+bool IsAccessibleHidden(const QWidget* widget);
+
+}  // namespace platform

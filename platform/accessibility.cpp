@@ -37,10 +37,11 @@ public:
         return -1;
     }
 
-    // The window names no plain widget but its pictures: a named one is a picture to look at.
+    // The form is a window to the screen reader, not a filler. Inside it the window names no
+    // plain widget but its pictures, so a named one is a picture to look at.
     QAccessible::Role role() const override {
-        if (!widget()->isWindow() && !widget()->accessibleName().isEmpty())
-            return QAccessible::Graphic;
+        if (widget()->isWindow()) return QAccessible::Window;
+        if (!widget()->accessibleName().isEmpty()) return QAccessible::Graphic;
         return QAccessibleWidget::role();
     }
 

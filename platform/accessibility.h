@@ -5,7 +5,8 @@ class QWidget;
 namespace platform {
 
 // Puts in place, once per program, the accessibility tree of the forms: widgets marked hidden
-// are left out of their parent's children, and a named drawing area is announced as a picture.
+// are left out of their parent's children, a form is announced as a window and a named drawing
+// area as a picture.
 // Runs before the first window is built, so that no widget is described without these rules.
 void InstallAccessibleTree();
 

@@ -235,6 +235,10 @@ void hexcol_2::describeControls() {
     Describe(Picture9, "Text image",
              "The text drawn character by character in the colours of the blend bar. Text Image "
              "to Clipboard copies it.");
+    Describe(VScroll3, "Text image position",
+             "Moves the text image up and down in its frame when it is taller than the frame.");
+    Describe(VScroll1, "Pasted image up and down", "Moves the pasted image up and down.");
+    Describe(HScroll1, "Pasted image across", "Moves the pasted image left and right.");
     Describe(Text1, "Text",
              "The text for the text image and the HTML text. Tab moves on to the next control; "
              "Ctrl+Tab types a tab.");

@@ -72,6 +72,9 @@ const NamedControl kNamed[] = {
      QAccessible::EditableText},
     {"Vertical size", [](const hexcol_2& w) -> const platform::Control& { return w.Text2; },
      QAccessible::EditableText},
+    {"Text image position",
+     [](const hexcol_2& w) -> const platform::Control& { return w.VScroll3; },
+     QAccessible::ScrollBar},
     {"Start from picked colour",
      [](const hexcol_2& w) -> const platform::Control& { return w.Command8; }, QAccessible::Button},
     {"End at picked colour",
@@ -97,6 +100,12 @@ TEST_F(AccessibilityTest, PicturesAndBoxesHaveANameARoleAndADescription) {
 }
 
 // On Linux Qt reads a combo box's text as its name; the name is the label it is the buddy of.
+TEST_F(AccessibilityTest, TheFormIsAWindowNamedByItsCaption) {
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(window->form.widget());
+    EXPECT_EQ(form->role(), QAccessible::Window);
+    EXPECT_EQ(Text(form, QAccessible::Name), "Huevane...");
+}
+
 TEST_F(AccessibilityTest, ComboBoxesAreLabelledByTheirNameAndReadTheirTextAsValue) {
     struct Row {
         const platform::ComboBox& box;

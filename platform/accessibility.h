@@ -6,8 +6,8 @@ namespace platform {
 
 // Puts in place, once per program, the accessibility tree of the forms: widgets marked hidden
 // are left out of their parent's children, a form is announced as a window and a named drawing
-// area as a picture.
-// Runs before the first window is built, so that no widget is described without these rules.
+// area as a picture. The form runs it before it builds its window, so that no widget is ever
+// described without these rules.
 void InstallAccessibleTree();
 
 void SetAccessibleHidden(QWidget* widget, bool hidden);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "platform/accessibility.h"
 #include "platform/colour_conversion.h"
 
 namespace platform {
@@ -32,8 +33,9 @@ ComboBox::ComboBox(Container& parent, bool sorted)
     combo()->setEditable(true);
     combo()->setInsertPolicy(QComboBox::NoInsert);
     combo()->setMaxVisibleItems(16);
-    // Typed text stays as typed: no completion, and neither Return nor leaving the box looks the
-    // text up in the list and chooses the item it names. Only a choice from the list clicks.
+    // Typed text stays as typed: no completion, and neither Return nor leaving the box (by Tab as
+    // by a click) looks the text up in the list and chooses the item it names. Only a choice from
+    // the list clicks.
     combo()->setCompleter(nullptr);
     QObject::disconnect(combo()->lineEdit(), SIGNAL(returnPressed()), combo(), nullptr);
     QObject::disconnect(combo()->lineEdit(), SIGNAL(editingFinished()), combo(), nullptr);
@@ -42,6 +44,8 @@ ComboBox::ComboBox(Container& parent, bool sorted)
                      [this] { listIndex_ = -1; });
     combo()->show();
 }
+
+ComboBox::~ComboBox() { delete nameLabel_.data(); }
 
 QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
 
@@ -102,6 +106,27 @@ void ComboBox::setBackColor(engine::ColourValue colour) {
     QPalette palette = combo()->palette();
     palette.setColor(QPalette::Base, ToQColor(colour));
     combo()->setPalette(palette);
+}
+
+// On Linux Qt announces a combo box's text as its name and takes the name from the label whose
+// buddy the box is, so the name goes on such a label, kept hidden and out of the tree. The
+// box's text field, where the focus is announced, carries the name as well.
+void ComboBox::setAccessibleName(const std::string& name) {
+    Control::setAccessibleName(name);
+    const QString text = QString::fromStdString(name);
+    combo()->lineEdit()->setAccessibleName(text);
+    if (!nameLabel_) {
+        nameLabel_ = new QLabel(combo()->parentWidget());
+        nameLabel_->hide();
+        nameLabel_->setBuddy(combo());
+        SetAccessibleHidden(nameLabel_, true);
+    }
+    nameLabel_->setText(text);
+}
+
+void ComboBox::setAccessibleDescription(const std::string& description) {
+    Control::setAccessibleDescription(description);
+    combo()->lineEdit()->setAccessibleDescription(QString::fromStdString(description));
 }
 
 }  // namespace platform

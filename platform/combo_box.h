@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <string>
 
 #include "engine/colour.h"
@@ -13,6 +14,7 @@ namespace platform {
 class ComboBox : public Control {
 public:
     ComboBox(Container& parent, bool sorted);
+    ~ComboBox() override;
 
     // Adds an item in its sorted place (or at the end) and returns its index, also kept as
     // NewIndex.
@@ -32,10 +34,15 @@ public:
 
     void setBackColor(engine::ColourValue colour);
 
+    void setAccessibleName(const std::string& name) override;
+    void setAccessibleDescription(const std::string& description) override;
+
     Handler onClick;
 
 private:
     QComboBox* combo() const;
+
+    QPointer<QLabel> nameLabel_;  // belongs to the box's parent, like the box itself
 
     bool sorted_;
     int newIndex_ = -1;

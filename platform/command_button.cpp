@@ -1,10 +1,32 @@
 #include "platform/command_button.h"
 
+#include <QPainter>
 #include <QShortcut>
 
 namespace platform {
 
-CommandButton::CommandButton(Container& parent) : Control(new QPushButton(parent.clientWidget())) {
+namespace {
+
+// The style marks a focused button with a thin coloured edge only, easy to miss on the grey
+// form; a dotted box around the caption shows the keyboard focus plainly, as classic forms do.
+class FocusShowingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+};
+
+}  // namespace
+
+CommandButton::CommandButton(Container& parent)
+    : Control(new FocusShowingButton(parent.clientWidget())) {
     button()->setAutoDefault(false);
     button()->setFocusPolicy(Qt::TabFocus);
     QObject::connect(button(), &QPushButton::clicked, button(), [this] { press(); });

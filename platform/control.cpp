@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include "platform/accessibility.h"
+
 namespace platform {
 
 Control::Control(QWidget* widget) : widget_(widget) {}
@@ -39,5 +41,38 @@ void Control::setFont(const FontSpec& font) {
 void Control::applyFont(const QFont& font) { widget_->setFont(font); }
 
 void Control::bringToFront() { widget_->raise(); }
+
+// Turning the tab stop off keeps the kind's own focus policy for when it is turned on again.
+void Control::setTabStop(bool tabStop) {
+    const Qt::FocusPolicy policy = widget_->focusPolicy();
+    if (!tabStop) {
+        if (policy != Qt::NoFocus) tabFocusPolicy_ = policy;
+        widget_->setFocusPolicy(Qt::NoFocus);
+    } else if (policy == Qt::NoFocus) {
+        widget_->setFocusPolicy(tabFocusPolicy_);
+    }
+}
+
+bool Control::tabStop() const { return (widget_->focusPolicy() & Qt::TabFocus) != 0; }
+
+void Control::setAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+void Control::setAccessibleDescription(const std::string& description) {
+    widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
+void Control::setAccessibleHidden(bool hidden) { SetAccessibleHidden(widget_, hidden); }
+
+bool Control::accessibleHidden() const { return IsAccessibleHidden(widget_); }
+
+void SetTabOrder(std::initializer_list<const Control*> controls) {
+    const Control* previous = nullptr;
+    for (const Control* control : controls) {
+        if (previous != nullptr) QWidget::setTabOrder(previous->widget(), control->widget());
+        previous = control;
+    }
+}
 
 }  // namespace platform

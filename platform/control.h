@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "platform/fonts.h"
 
@@ -42,6 +44,19 @@ public:
     // Brings the control in front of its siblings.
     void bringToFront();
 
+    // Whether the control takes the keyboard focus, by Tab or otherwise. A control the user
+    // cannot see, outside the drawing area or covered by another, should not.
+    void setTabStop(bool tabStop);
+    bool tabStop() const;
+
+    // What assistive technology announces for the control: a short name and a sentence on what
+    // it shows and what pressing it does.
+    virtual void setAccessibleName(const std::string& name);
+    virtual void setAccessibleDescription(const std::string& description);
+    // A helper the user never meets is left out of the accessibility tree, with its children.
+    void setAccessibleHidden(bool hidden);
+    bool accessibleHidden() const;
+
     QWidget* widget() const { return widget_.data(); }
 
 protected:
@@ -55,7 +70,12 @@ private:
     // The widget belongs to its Qt parent; the pointer clears itself when the parent goes first.
     QPointer<QWidget> widget_;
     FontSpec font_;
+    Qt::FocusPolicy tabFocusPolicy_ = Qt::TabFocus;
 };
+
+// Tab visits these controls one after the other, in the order given, wherever the first of them
+// stands among the others.
+void SetTabOrder(std::initializer_list<const Control*> controls);
 
 using Handler = std::function<void()>;
 

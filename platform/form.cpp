@@ -1,10 +1,20 @@
 #include "platform/form.h"
 
+#include "platform/accessibility.h"
 #include "platform/colour_conversion.h"
 
 namespace platform {
 
-Form::Form(int clientWidth, int clientHeight) : window_(std::make_unique<QWidget>()) {
+namespace {
+
+std::unique_ptr<QWidget> MakeWindow() {
+    InstallAccessibleTree();
+    return std::make_unique<QWidget>();
+}
+
+}  // namespace
+
+Form::Form(int clientWidth, int clientHeight) : window_(MakeWindow()) {
     window_->setFixedSize(clientWidth, clientHeight);
     window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -44,9 +44,28 @@ protected:
     }
 };
 
+// Tab and Shift+Tab move the focus on as in every form; Ctrl+Tab types the tab instead.
+class ControlTabTypesTab : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::ControlModifier) return false;
+        auto* edit = static_cast<QPlainTextEdit*>(watched);
+        if (edit->isReadOnly()) return false;
+        edit->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+};
+
 QWidget* MakeEditor(QWidget* parent, bool multiLine) {
     if (multiLine) {
         auto* edit = new HeldTextEdit(parent);
+        edit->setTabChangesFocus(true);
+        edit->installEventFilter(new ControlTabTypesTab(edit));
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);

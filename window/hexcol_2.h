@@ -145,6 +145,7 @@ public:
 
 private:
     void buildControls();
+    void describeControls();
     void wireEvents();
 
     // Colour picking
@@ -167,6 +168,7 @@ private:
 
     // Shaded image panel
     void closeSizePanel();
+    void coverWithSizePanel(bool covered);
     bool sizePasses(platform::TextBox& box, const char* message, int& pixels);
     void drawShadedImage(int width, int height);
 

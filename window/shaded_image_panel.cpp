@@ -21,6 +21,7 @@ void hexcol_2::Command16_Click() {
     Combo2.setEnabled(false);
     Picture13.setVisible(true);
     Text3.setFocus();
+    coverWithSizePanel(true);
 }
 
 void hexcol_2::Command22_Click() { closeSizePanel(); }
@@ -28,7 +29,15 @@ void hexcol_2::Command22_Click() { closeSizePanel(); }
 void hexcol_2::closeSizePanel() {
     Combo1.setEnabled(true);
     Combo2.setEnabled(true);
+    coverWithSizePanel(false);
     Picture13.setVisible(false);
+}
+
+// The buttons under the open panel cannot be seen, so the keyboard must not reach them either:
+// Tab would otherwise stop on one out of sight and Space press it.
+void hexcol_2::coverWithSizePanel(bool covered) {
+    for (platform::CommandButton* button : {&Command20, &Command19, &Command13, &Command16})
+        button->setTabStop(!covered);
 }
 
 // The size in a box as whole pixels, or a message box when it is refused: Cancel closes the

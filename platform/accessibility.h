@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Puts in place, once per program, the accessibility tree of the forms: widgets marked hidden
+// are left out of their parent's children, a form is announced as a window and a named drawing
+// area as a picture. The form runs it before it builds its window, so that no widget is ever
+// described without these rules.
+void InstallAccessibleTree();
+
+void SetAccessibleHidden(QWidget* widget, bool hidden);
+bool IsAccessibleHidden(const QWidget* widget);
+
+}  // namespace platform

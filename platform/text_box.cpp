@@ -4,11 +4,36 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+
+#include "platform/utf8.h"
 
 namespace platform {
 
 namespace {
+
+// Qt breaks the lines of a paragraph at word boundaries, and in a paragraph that has none it
+// searches the rest of it again for every line it lays out: one unbroken line of a million
+// characters took minutes. Once a paragraph is longer than this the box breaks lines anywhere,
+// which lays any text out in time proportional to its length.
+constexpr qsizetype kLongestWordWrappedParagraph = 10000;
+
+bool HasLongParagraph(const QString& text) {
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            run = 0;
+        else if (++run > kLongestWordWrappedParagraph)
+            return true;
+    }
+    return false;
+}
+
+void BreakAnywhere(QPlainTextEdit& edit) {
+    if (edit.wordWrapMode() != QTextOption::WrapAnywhere)
+        edit.setWordWrapMode(QTextOption::WrapAnywhere);
+}
 
 // A multi-line editor whose clipboard, drag and drop and Return keep the characters held.
 class HeldTextEdit : public QPlainTextEdit {
@@ -24,8 +49,10 @@ protected:
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (!source->hasText()) return;
+        const QString text = source->text();
+        if (HasLongParagraph(text)) BreakAnywhere(*this);
         QTextCursor cursor = textCursor();
-        InsertHeldText(cursor, source->text());
+        InsertHeldText(cursor, text);
         setTextCursor(cursor);
         ensureCursorVisible();
     }
@@ -85,6 +112,16 @@ TextBox::TextBox(Container& parent, bool multiLine)
         ShowStandIns(*multi_->document(), standIns_);
         QObject::connect(multi_->document(), &QTextDocument::contentsChanged, multi_,
                          [this] { text_.reset(); });
+        // Typing can make a paragraph long too.
+        QObject::connect(
+            multi_->document(), &QTextDocument::contentsChange, multi_,
+            [this](int position, int, int added) {
+                const QTextDocument& document = *multi_->document();
+                if (added > 0 &&
+                    (document.findBlock(position).length() > kLongestWordWrappedParagraph ||
+                     document.findBlock(position + added).length() > kLongestWordWrappedParagraph))
+                    BreakAnywhere(*multi_);
+            });
     } else {
         single_ = static_cast<QLineEdit*>(widget());
         QObject::connect(single_, &QLineEdit::textChanged, single_, [this] {
@@ -97,8 +134,12 @@ TextBox::TextBox(Container& parent, bool multiLine)
 TextBox::~TextBox() { destroyWidget(); }
 
 void TextBox::setText(const std::string& text) {
-    const QString string = QString::fromStdString(text);
+    const QString string = FromUtf8(text);
     if (multi_) {
+        // Set before the text is laid out; a text of short paragraphs wraps at words again.
+        multi_->setWordWrapMode(HasLongParagraph(string)
+                                    ? QTextOption::WrapAnywhere
+                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QTextDocument* document = multi_->document();
         const bool nothingToUndo = document->isEmpty() && !document->isUndoAvailable();
         if (nothingToUndo) document->setUndoRedoEnabled(false);

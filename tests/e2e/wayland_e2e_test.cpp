@@ -36,7 +36,8 @@ const Pixel kFormBackground = Pixel::fromHex(0xC0C0C0);
 // Where the window's drawing area is on the output: the box around the pixels of its light
 // grey background, which fills the margins around its controls. The shell draws nothing of
 // that colour and, unlike an X11 window, a Wayland window cannot be asked where it is.
-QRect ClientArea(const QImage& shot) {
+QRect ClientArea(const QImage& screenshot) {
+    const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);  // 4 bytes a pixel
     QRect area;
     for (int y = 0; y < shot.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <array>
 #include <functional>
 #include <string>
@@ -295,6 +297,24 @@ TEST_F(HostileInputTest, LongAndBlankTextsRenderAndGiveHtml) {
         EXPECT_TRUE(window->Text1.text() == row.text) << "the text is left as it was";
         expectTheWindowStillWorks();
     }
+}
+
+// Laying out a long paragraph with no word boundary took time that grew with the square of its
+// length: one line of a million characters froze the window for minutes. Such a paragraph is
+// broken anywhere, which takes time in proportion to its length; short ones still wrap at words.
+TEST_F(HostileInputTest, PasteOfOneLongUnbreakableLineBreaksItAnywhere) {
+    QPlainTextEdit& box = *window->Text1.plainTextEdit();
+    const std::string line(1000000, 'w');
+    put([&](QMimeData& d) { d.setText(QString::fromStdString(line)); });
+    window->Command11.press();
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(window->Text1.text() == line);
+    window->Text1.setText("short words wrap at their boundaries");
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    window->Text1.setText(std::string(10000, 'x'));
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, "yy");  // typed past the length at which words are no longer sought
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
 }
 
 }  // namespace

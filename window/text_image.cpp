@@ -22,6 +22,10 @@ namespace {
 constexpr int kLargestScrollMaximum = platform::kScrollHighest;
 // While drawing, pending events run after about this many glyphs: a few milliseconds of work.
 constexpr std::size_t kGlyphsBetweenEvents = 16384;
+// While laying the text out, pending events run after this many characters: shaping characters
+// seen for the first time costs a few microseconds each, so a text of a million distinct ones
+// would otherwise hold the window for seconds.
+constexpr std::size_t kCharactersBetweenEvents = 4096;
 // Room for the glyphs of a text of up to this many characters is made at once.
 constexpr std::size_t kGlyphsReservedAtOnce = 1 << 18;
 // The size of the text image when no size is chosen: that of the first size item.
@@ -192,9 +196,14 @@ void hexcol_2::renderTextImage() {
     {
         // Each column of the bar is read once, when the pass starts.
         const auto& bar = textRender_.source.bar;
-        platform::ShapedCharacters& shapes = Picture9.shapedCharacters();
+        platform::ShapedCharacters* shapes = &Picture9.shapedCharacters();
         std::optional<ColourValue> previous;
         for (std::size_t i = 1; i <= n && !layout.full(); ++i) {
+            if (i % kCharactersBetweenEvents == 0) {
+                if (!renderGoesOn()) return;
+                // A font set meanwhile and set back draws the same, but with shapes made anew.
+                shapes = &Picture9.shapedCharacters();
+            }
             const int column =
                 engine::TextSampleColumn(static_cast<long long>(n), static_cast<long long>(i));
             const ColourValue colour = bar[static_cast<std::size_t>(column)].value_or(
@@ -204,9 +213,9 @@ void hexcol_2::renderTextImage() {
             if (c == "\n") {
                 layout.endLine();
             } else if (c != "\r") {  // a carriage return alone neither draws nor moves
-                const platform::ShapedCharacters::Id id = shapes.idOf(c);
-                if (const auto cell = layout.place(shapes.width(id)))
-                    batch.add(shapes, id, cell->x, cell->y, colour);
+                const platform::ShapedCharacters::Id id = shapes->idOf(c);
+                if (const auto cell = layout.place(shapes->width(id)))
+                    batch.add(*shapes, id, cell->x, cell->y, colour);
             }
             previous = colour;
         }

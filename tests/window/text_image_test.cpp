@@ -606,4 +606,16 @@ TEST_F(ActionDuringRenderTest, ClosingTheWindowEndsTheRender) {
 }
 
 }  // namespace
+// Laying out a million distinct characters held the window for seconds without letting an event
+// through; the layout now lets them through every few thousand characters.
+TEST_F(ActionDuringRenderTest, LayingOutALongTextLetsEventsThrough) {
+    ASSERT_EQ(window->Picture9.height(), kFrame) << "not yet grown to the text";
+    int pumpsWhileLayingOut = 0;
+    events.duringPump = [&] { pumpsWhileLayingOut += window->Picture9.height() == kFrame; };
+    window->Command6.press();
+    events.duringPump = nullptr;
+    ASSERT_GT(window->Picture9.height(), kFrame);
+    EXPECT_GE(pumpsWhileLayingOut, static_cast<int>(text.size() / 4096));
+}
+
 }  // namespace window_test

@@ -144,6 +144,8 @@ void hexcol_2::Command6_Click() {
         hexcol_2& window;
         ~Finish() {
             window.textRender_.running = false;
+            // The copy of the text it drew from is needed only while it runs.
+            window.textRender_.source = {};
             window.services.pointer.setPointer(platform::Pointer::Default);
         }
     } finish{*this};

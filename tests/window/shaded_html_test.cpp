@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,6 +204,67 @@ TEST_F(HtmlRunTest, LongTextLetsEventsThroughNowAndThen) {
     EXPECT_LT(pumps, 1000);
     EXPECT_EQ(html.substr(0, std::string(kOpening).size()), kOpening);
     EXPECT_EQ(html.substr(html.size() - 7), "</font>");
+}
+
+// The characters an HTML text shows, its tags taken out.
+std::string WithoutTags(const std::string& html) {
+    std::string shown;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<') inTag = true;
+        if (!inTag) shown.push_back(c);
+        if (c == '>') inTag = false;
+    }
+    return shown;
+}
+
+// Any button, typing or list choice while a run lets events through: no crash, and what the run
+// places is the text it started with (the colours may follow a bar redrawn meanwhile).
+TEST_F(HtmlRunTest, AnyActionDuringARunLeavesItsTextWhole) {
+    std::string text;
+    for (int i = 0; text.size() < 6000; ++i) text += "Huevane " + std::to_string(i) + " ";
+    const std::string expected = WithoutTags(run(text));
+    window::hexcol_2& w = *window;
+    const struct {
+        const char* name;
+        std::function<void()> action;
+    } rows[] = {
+        {"Hex to Clipboard", [&] { w.Command1.press(); }},
+        {"7x7 to Clipboard", [&] { w.Command4.press(); }},
+        {"Text Image to Clipboard", [&] { w.Command17.press(); }},
+        {"Paste Image", [&] { w.Command3.press(); }},
+        {"Color Bar", [&] { w.Command5.press(); }},
+        {"Refresh Text Image", [&] { w.Command6.press(); }},
+        {"<<", [&] { w.Command8.press(); }},
+        {">>", [&] { w.Command9.press(); }},
+        {"Reverse", [&] { w.Command14.press(); }},
+        {"Set Text Image Background Color", [&] { w.Command10.press(); }},
+        {"Paste Text", [&] { w.Command11.press(); }},
+        {"Clear Text", [&] { w.Command12.press(); }},
+        {"the size panel and its export",
+         [&] {
+             w.Command16.press();
+             w.Text3.setText("30");
+             w.Text2.setText("20");
+             w.Command21.press();
+             w.Command22.press();
+         }},
+        {"typing", [&] { QTest::keyClicks(w.Text1.plainTextEdit(), "typed"); }},
+        {"a size chosen from the list", [&] { w.Combo2.choose(3); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->Text1.setText(text);
+        int pumps = 0;
+        events.duringPump = [&] {
+            if (++pumps == 3) row.action();
+        };
+        window->Command13.press();
+        events.duringPump = nullptr;
+        EXPECT_GE(pumps, 3);
+        EXPECT_EQ(WithoutTags(qtServices.clipboard.text()), expected);
+        EXPECT_EQ(pointer.history.back(), platform::Pointer::Default);
+    }
 }
 
 }  // namespace

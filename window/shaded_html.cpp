@@ -11,6 +11,7 @@
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
+#include "window/long_action.h"
 
 namespace window {
 
@@ -49,15 +50,8 @@ void hexcol_2::Command13_Click() {
         htmlRun_.again = true;
         return;
     }
-    htmlRun_ = ShadedHtmlRun{.running = true, .windowShown = form.visible()};
-    services.pointer.setPointer(platform::Pointer::Hourglass);
-    struct Finish {
-        hexcol_2& window;
-        ~Finish() {
-            window.htmlRun_.running = false;
-            window.services.pointer.setPointer(platform::Pointer::Default);
-        }
-    } finish{*this};
+    htmlRun_ = ShadedHtmlRun{.windowShown = form.visible()};
+    const LongAction action(services.pointer, htmlRun_.running);
     do {
         htmlRun_.again = false;
         makeShadedHtml();

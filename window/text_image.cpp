@@ -11,6 +11,7 @@
 #include "platform/characters.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
+#include "window/long_action.h"
 #include "window/text_image_layout.h"
 
 namespace window {
@@ -138,21 +139,13 @@ void hexcol_2::Command6_Click() {
         textRender_.asked = true;
         return;
     }
-    services.pointer.setPointer(platform::Pointer::Hourglass);
-    textRender_ = TextImageRender{.running = true, .windowShown = form.visible()};
-    struct Finish {
-        hexcol_2& window;
-        ~Finish() {
-            window.textRender_.running = false;
-            // The copy of the text it drew from is needed only while it runs.
-            window.textRender_.source = {};
-            window.services.pointer.setPointer(platform::Pointer::Default);
-        }
-    } finish{*this};
+    textRender_ = TextImageRender{.windowShown = form.visible()};
+    const LongAction action(services.pointer, textRender_.running);
     do {
         textRender_.restart = false;
         renderTextImage();
     } while (textRender_.restart && !textRender_.stopped);
+    textRender_.source = {};  // the copy of the text it drew from is needed only while it runs
 }
 
 // Lets pending events run; false when what ran meanwhile ends this render or starts it over. A

@@ -17,14 +17,8 @@ using engine::MakeColour;
 
 // Drives the shown window with real mouse events, which the platform routes like a user's:
 // after a press, moves and the release go to the pressed picture even outside it.
-class PickingTest : public WindowTest {
+class PickingTest : public ShownWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->form.widget()));
-        qwindow = window->form.widget()->windowHandle();
-    }
     // A point of a picture's drawing area in window coordinates.
     QPoint at(const platform::PictureBox& picture, int px, int py) const {
         return picture.clientWidget()->mapTo(window->form.widget(), QPoint(px, py));
@@ -79,7 +73,6 @@ protected:
         EXPECT_EQ(window->Label6.caption(), engine::ToHexText(colour));
     }
 
-    QWindow* qwindow = nullptr;
     Qt::MouseButton held = Qt::LeftButton;
 };
 

@@ -73,15 +73,8 @@ constexpr QRgb kBlack = 0xFF000000;
 
 // The real window, shown on the offscreen platform, with the clipboard filled by the test and
 // the viewport driven by clicks on its buttons and by its Qt scroll bars.
-class ViewportTest : public WindowTest {
+class ViewportTest : public ShownWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->form.widget()));
-        qwindow = window->form.widget()->windowHandle();
-    }
-
     static void putImage(const QImage& image) {
         auto* data = new QMimeData;
         data->setImageData(image);
@@ -127,8 +120,6 @@ protected:
         QTest::mouseRelease(qwindow, Qt::LeftButton, {}, p);
     }
     ColourValue picked() const { return window->Picture3.backColor(); }
-
-    QWindow* qwindow = nullptr;
 };
 
 // The viewing window is columns 16 to 208 and rows 0 to 62 of the area. A fresh image starts

@@ -38,13 +38,10 @@ struct Held {
     bool operator==(const Held&) const = default;
 };
 
-class SoakTest : public WindowTest {
+class SoakTest : public ShownWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->form.widget()));
-        qwindow = window->form.widget()->windowHandle();
+        ShownWindowTest::SetUp();
         // The colour each strip rebuild starts from, seen as the rebuild runs.
         const platform::Handler rebuild = window->Command2.onClick;
         window->Command2.onClick = [this, rebuild] {
@@ -209,7 +206,6 @@ protected:
         EXPECT_EQ(qtServices.clipboard.text(), "00FF00");
     }
 
-    QWindow* qwindow = nullptr;
     std::mt19937 random;
     ColourValue stripBase;
     std::string lastPick = "FFFFFF";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,19 @@ protected:
     RecordingPointer pointer;
     CountingEventPump events;
     std::unique_ptr<window::hexcol_2> window;
+};
+
+// The window shown, for tests that drive it with real mouse events through its platform window.
+class ShownWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->form.widget()));
+        qwindow = window->form.widget()->windowHandle();
+    }
+
+    QWindow* qwindow = nullptr;
 };
 
 }  // namespace window_test

@@ -46,6 +46,22 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
+// The image column (or row) that screen pixel `pixel` of `pixels` shows in a user scale of
+// `units` with one image pixel per unit: the one under the pixel's left (top) edge.
+int ShownUnit(int pixel, int pixels, double units) {
+    return static_cast<int>(std::floor(pixel * units / pixels));
+}
+
+// The unit each screen pixel shows, or -1 where it lies outside the image.
+std::vector<int> DisplayTable(int pixels, double units, int imageSize) {
+    std::vector<int> table(static_cast<std::size_t>(std::max(pixels, 0)));
+    for (int pixel = 0; pixel < pixels; ++pixel) {
+        const int unit = ShownUnit(pixel, pixels, units);
+        table[static_cast<std::size_t>(pixel)] = unit >= 0 && unit < imageSize ? unit : -1;
+    }
+    return table;
+}
+
 // Paints the one-pixel border of a picture box around its drawing area.
 class PictureFrame : public QWidget {
 public:
@@ -143,6 +159,7 @@ void PictureBox::setUserScale(double scaleWidth, double scaleHeight, int imageWi
     userScale_ = true;
     scaleWidth_ = scaleWidth;
     scaleHeight_ = scaleHeight;
+    displayTablesArea_ = QSize();  // the tables follow the new scale
     image_ = MakeImage(imageWidth, imageHeight, backColor_);
     imageChanged();
 }
@@ -211,6 +228,26 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2, ColourValue
             QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
             std::fill(row + left, row + right + 1, rgb);
         }
+    }
+    imageChanged();
+}
+
+void PictureBox::fillColumns(int first, double y1, double y2,
+                             std::span<const ColourValue> colours) {
+    const int count = static_cast<int>(colours.size());
+    const int left = std::max(first, 0);
+    const int right = std::min(first + count - 1, image_.width() - 1);
+    const int top = std::max(std::min(toImageY(y1), toImageY(y2)), 0);
+    const int bottom = std::min(std::max(toImageY(y1), toImageY(y2)), image_.height() - 1);
+    if (left <= right && top <= bottom) {
+        uchar* bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        QRgb* row = reinterpret_cast<QRgb*>(bits + top * stride);
+        for (int x = left; x <= right; ++x)
+            row[x] = ToQRgb(colours[static_cast<std::size_t>(x - first)]);
+        for (int y = top + 1; y <= bottom; ++y)
+            std::copy_n(row + left, right - left + 1,
+                        reinterpret_cast<QRgb*>(bits + y * stride) + left);
     }
     imageChanged();
 }
@@ -302,21 +339,36 @@ void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
     }
     const int w = surface_->width(), h = surface_->height();
     if (displayStale_ || display_.size() != QSize(w, h)) {
+        updateDisplayTables();
         display_ = QImage(w, h, QImage::Format_RGB32);
         display_.fill(ToQRgb(backColor_));
         for (int py = 0; py < h; ++py) {
-            const int iy = toImageY(py * scaleHeight_ / h);
-            if (iy < 0 || iy >= image_.height()) continue;
-            const QRgb* source = reinterpret_cast<const QRgb*>(image_.constScanLine(iy));
+            const int iy = displayRows_[static_cast<std::size_t>(py)];
+            if (iy < 0) continue;
             QRgb* target = reinterpret_cast<QRgb*>(display_.scanLine(py));
+            if (py > 0 && iy == displayRows_[static_cast<std::size_t>(py - 1)]) {
+                const QRgb* above = reinterpret_cast<const QRgb*>(display_.constScanLine(py - 1));
+                std::copy_n(above, w, target);
+                continue;
+            }
+            const QRgb* source = reinterpret_cast<const QRgb*>(image_.constScanLine(iy));
             for (int px = 0; px < w; ++px) {
-                const int ix = toImageX(px * scaleWidth_ / w);
-                if (ix >= 0 && ix < image_.width()) target[px] = source[ix];
+                const int ix = displayColumns_[static_cast<std::size_t>(px)];
+                if (ix >= 0) target[px] = source[ix];
             }
         }
         displayStale_ = false;
     }
     painter.drawImage(area.topLeft(), display_, area);
+}
+
+void PictureBox::updateDisplayTables() {
+    const QSize area = surface_->size();
+    if (area == displayTablesArea_ && image_.size() == displayTablesImage_) return;
+    displayColumns_ = DisplayTable(area.width(), scaleWidth_, image_.width());
+    displayRows_ = DisplayTable(area.height(), scaleHeight_, image_.height());
+    displayTablesArea_ = area;
+    displayTablesImage_ = image_.size();
 }
 
 void PictureBox::deliverMouse(const MouseHandler& handler, int button, int shift,

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/character_batch.h"
@@ -63,6 +65,10 @@ public:
     void line(double x1, double y1, double x2, double y2, ColourValue colour);
     // A filled box with both corners included.
     void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
+    // Filled boxes from (first + i, y1) to (first + i, y2), each in colours[i]: the pixels of
+    // that many fillBox calls, written as one row and copied down. Each column is an image
+    // column of its own, so the order the boxes would be drawn in does not matter.
+    void fillColumns(int first, double y1, double y2, std::span<const ColourValue> colours);
     std::optional<ColourValue> point(double x, double y) const;
 
     // Text output at the print position, measured at 96 dpi in the picture's own font.
@@ -101,6 +107,7 @@ private:
     static int toImageX(double x) { return static_cast<int>(std::floor(x)); }
     static int toImageY(double y) { return static_cast<int>(std::floor(y)); }
     void resizeImage(int width, int height);
+    void updateDisplayTables();
 
     QWidget* frame_;
     PictureSurface* surface_;
@@ -115,6 +122,12 @@ private:
     QImage image_;
     QImage display_;  // the image stretched to the drawing area, for a user scale
     bool displayStale_ = true;
+    // For each pixel of the drawing area, the image column and row it shows (-1: none), worked
+    // out once for each size of the area and the image rather than at every paint.
+    std::vector<int> displayColumns_;
+    std::vector<int> displayRows_;
+    QSize displayTablesArea_;
+    QSize displayTablesImage_;
     bool repaintRequested_ = false;
     Bitmap picture_;
     FontSpec drawingFont_;

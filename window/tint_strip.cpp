@@ -5,14 +5,12 @@
 
 namespace window {
 
-// Lighter half from the picked colour outwards, then the darker half; where columns share a
-// screen pixel the one drawn last shows.
+// Column x is a filled box from (x, 0) to (x, 15) in its colour. The strip keeps one image
+// column per strip column, so the 413 boxes are drawn in one go; which of the columns that
+// share a screen pixel shows there is the strip's display rule.
 void hexcol_2::Command2_Click() {
     const engine::TintStrip strip = engine::TintStripColours(Picture3.backColor());
-    for (int x = engine::kLastLighterColumn; x >= 0; --x)
-        Picture2.fillBox(x, 0, x, kStripScaleHeight, strip[x]);
-    for (int x = engine::kLastLighterColumn + 1; x < engine::kTintColumns; ++x)
-        Picture2.fillBox(x, 0, x, kStripScaleHeight, strip[x]);
+    Picture2.fillColumns(0, 0, kStripScaleHeight, strip);
 }
 
 }  // namespace window

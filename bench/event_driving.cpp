@@ -1,8 +1,6 @@
 #include "event_driving.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
 #include <QWidget>
@@ -13,34 +11,13 @@ namespace bench {
 
 namespace {
 
-constexpr int kMostSettleRounds = 200;
 constexpr int kMostPaintRounds = 1000;
-constexpr int kExposeTimeoutMs = 5000;
 
 QWindow* PlatformWindow(QWidget* widget) { return widget->window()->windowHandle(); }
 
 QPoint InWindow(QWidget* widget, QPoint at) { return widget->mapTo(widget->window(), at); }
 
 }  // namespace
-
-void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int round = 0; round < kMostSettleRounds; ++round) {
-        QCoreApplication::sendPostedEvents();
-        if (!dispatcher->processEvents(QEventLoop::AllEvents)) break;
-    }
-}
-
-bool WaitExposed(QWidget* window) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!(window->windowHandle() && window->windowHandle()->isExposed())) {
-        if (clock.elapsed() > kExposeTimeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 PaintWatch::PaintWatch(std::vector<QWidget*> widgets)
     : widgets_(std::move(widgets)), painted_(widgets_.size(), false) {
@@ -58,6 +35,8 @@ bool PaintWatch::allPainted() const {
 }
 
 bool PaintWatch::waitPainted() {
+    // Idle first: a handler may paint part-way through and ask for its last repaint after that.
+    Settle();
     for (int round = 0; !allPainted(); ++round) {
         if (round == kMostPaintRounds) {
             ++misses_;

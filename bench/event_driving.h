@@ -4,16 +4,11 @@
 #include <QPoint>
 #include <vector>
 
+#include "idle.h"
+
 class QWidget;
 
 namespace bench {
-
-// Lets pending events run until none are left: the application idle. Bounded, since a platform
-// may keep a trickle of events coming.
-void Settle();
-
-// Lets events run until the top-level widget is exposed; false when it is not within seconds.
-bool WaitExposed(QWidget* window);
 
 // Counts the paint events of the widgets it watches, so that a figure waits for exactly the
 // repaints its action causes and can check that they happened.
@@ -24,8 +19,9 @@ public:
 
     // Forgets the paints so far; the next wait is for paints after this.
     void reset();
-    // Lets events run until every watched widget has painted since the last reset, then resets.
-    // False when one has not painted after many rounds: its repaint was never asked for.
+    // Lets events run until the application is idle, so that every repaint asked for has been
+    // painted and flushed, and until every watched widget has painted since the last reset;
+    // then resets. False when one has not painted: its repaint was never asked for.
     bool waitPainted();
     // How many waits ended without every paint.
     int misses() const { return misses_; }

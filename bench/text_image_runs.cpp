@@ -13,7 +13,7 @@
 
 namespace bench {
 
-GlyphRuns TextImageGlyphRuns(window::hexcol_2& w) {
+GlyphRuns TextImageGlyphRuns(window::hexcol_2& w, long long* laidOut) {
     std::string text = w.Text1.text();
     const platform::TextCharacters characters(text);
     const long long n = static_cast<long long>(characters.size());
@@ -21,7 +21,8 @@ GlyphRuns TextImageGlyphRuns(window::hexcol_2& w) {
                                    window::kTextFrameHeight + platform::kScrollHighest);
     platform::ShapedCharacters& shapes = w.Picture9.shapedCharacters();
     platform::CharacterBatch batch;
-    for (long long i = 1; i <= n && !layout.full(); ++i) {
+    long long i = 1;
+    for (; i <= n && !layout.full(); ++i) {
         const std::string_view c = characters[static_cast<std::size_t>(i - 1)];
         if (c == "\n") {
             layout.endLine();
@@ -33,6 +34,7 @@ GlyphRuns TextImageGlyphRuns(window::hexcol_2& w) {
                 batch.add(shapes, id, cell->x, cell->y, colour);
         }
     }
+    if (laidOut) *laidOut = layout.full() ? i - 2 : i - 1;  // the one that found it full
     return batch.glyphRuns();
 }
 
@@ -43,12 +45,6 @@ void DrawGlyphRuns(QImage& image, QRgb background, const GlyphRuns& runs) {
         painter.setPen(QColor::fromRgb(colour));
         painter.drawGlyphRun(QPointF(0, 0), glyphs);
     }
-}
-
-long long GlyphCount(const GlyphRuns& runs) {
-    long long glyphs = 0;
-    for (const auto& run : runs) glyphs += run.second.glyphIndexes().size();
-    return glyphs;
 }
 
 }  // namespace bench

@@ -148,7 +148,8 @@ public:
     bool shows(QRgb colour) const {
         if (swatch_->colour() != colour || hex_->text() != bench::HexText(colour)) return false;
         for (int px = 0; px < kStripPixels; ++px)
-            if (strip_->image.pixel(px, 7) != TintColumn(colour, shownColumn_[std::size_t(px)]))
+            if (strip_->image.pixel(px, window::kSamplingRow) !=
+                TintColumn(colour, shownColumn_[static_cast<std::size_t>(px)]))
                 return false;
         return true;
     }
@@ -261,7 +262,8 @@ void BM_SwatchClickFloor(benchmark::State& state) {
         watch.waitPainted();
     }
     CheckPaints(state, watch);
-    if (strip->image.pixel(100, 7) != TintColumn(kPicked, bench::ColumnAtPixel(100, 207, 413)))
+    if (strip->image.pixel(100, window::kSamplingRow) !=
+        TintColumn(kPicked, bench::ColumnAtPixel(100, kStripPixels, bench::kTintColumns)))
         state.SkipWithError("the floor drew another strip");
 }
 BENCHMARK(BM_SwatchClickFloor)->UseRealTime();
@@ -320,7 +322,7 @@ public:
     bool shows() const {
         const int direction = start_->colour() == kEnd ? 0 : 1;
         for (int px = 0; px < kStripPixels; ++px)
-            if (bar_->image.pixel(px, 7) !=
+            if (bar_->image.pixel(px, window::kSamplingRow) !=
                 BlendColumn(start_->colour(), end_->colour(),
                             bench::ColumnAtPixel(px, kStripPixels, kBlendScale)))
                 return false;

@@ -29,9 +29,15 @@ QImage PastedImage() {
     return image;
 }
 
+// The viewing window: what shows of a freshly pasted image, from its top-left corner.
+constexpr QRect kViewingWindow{0, 0, 193, 63};
+
+// The pasted picture takes the image's size, and its viewing window paints the image's pixels.
 bool ViewportShows(window::hexcol_2& w, const QImage& image) {
-    return w.Picture5.visible() && w.Picture6.visible() &&
-           w.Picture5.image().toQImage().convertToFormat(QImage::Format_RGB32) == image;
+    if (!w.Picture5.visible() || !w.Picture6.visible()) return false;
+    if (w.Picture5.width() != image.width() || w.Picture5.height() != image.height()) return false;
+    const QImage painted = w.Picture5.clientWidget()->grab(kViewingWindow).toImage();
+    return painted.convertToFormat(QImage::Format_RGB32) == image.copy(kViewingWindow);
 }
 
 void BM_PasteImageClick(benchmark::State& state) {

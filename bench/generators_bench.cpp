@@ -53,17 +53,24 @@ void PrepareBar(window::hexcol_2& w) {
 
 // ---- HTML
 
-// The HTML the engine's builder gives for the text over the bar, from the bar's own rule.
+// The hex texts of the bar's columns, from the bar's own rule.
+std::array<std::string, bench::kBlendColumns> BarHexTexts() {
+    std::array<std::string, bench::kBlendColumns> hex;
+    for (int column = 0; column < bench::kBlendColumns; ++column)
+        hex[static_cast<std::size_t>(column)] =
+            bench::HexString(bench::BlendColumn(kStart, kEnd, column));
+    return hex;
+}
+
+// The HTML the engine's builder gives for the text over the bar.
 std::string ExpectedHtml(const std::string& text) {
+    const std::array<std::string, bench::kBlendColumns> hex = BarHexTexts();
     engine::ShadedHtmlBuilder builder;
     builder.Begin("Liberation Sans", 3);
     const long long n = static_cast<long long>(text.size());  // ASCII: one byte a character
-    for (long long i = 1; i <= n; ++i) {
-        const int column = bench::TextColumn(n, i);
+    for (long long i = 1; i <= n; ++i)
         builder.AddCharacter(std::string_view(text).substr(static_cast<std::size_t>(i - 1), 1),
-                             bench::HexString(bench::BlendColumn(kStart, kEnd, column)), false,
-                             false);
-    }
+                             hex[static_cast<std::size_t>(bench::TextColumn(n, i))], false, false);
     return builder.Finish();
 }
 
@@ -89,7 +96,8 @@ void BM_HtmlClick(benchmark::State& state) {
 // The least the same HTML needs, for an ASCII text with neither bold nor italic: one pass over
 // the characters writing each in the colour of its bar column, a colour tag only where the
 // colour changes (spaces, tabs and line ends take none), then the text on the clipboard.
-std::string FloorHtml(const std::string& text, const std::array<std::string, 256>& hex) {
+std::string FloorHtml(const std::string& text,
+                      const std::array<std::string, bench::kBlendColumns>& hex) {
     std::string html = "<font face=\"Liberation Sans\" size=3>";
     html.reserve(text.size() * 4);
     const long long n = static_cast<long long>(text.size());
@@ -122,10 +130,7 @@ std::string FloorHtml(const std::string& text, const std::array<std::string, 256
 
 void BM_HtmlClickFloor(benchmark::State& state) {
     const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
-    std::array<std::string, 256> hex;
-    for (int column = 0; column < bench::kBlendColumns; ++column)
-        hex[static_cast<std::size_t>(column)] =
-            bench::HexString(bench::BlendColumn(kStart, kEnd, column));
+    const std::array<std::string, bench::kBlendColumns> hex = BarHexTexts();
     bench::FloorWindow window;
     auto* button = new QPushButton("HTML Text Image Code to Clipboard", &window);
     button->setGeometry(16, 336, 209, 20);

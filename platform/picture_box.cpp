@@ -46,17 +46,28 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
-// The image column (or row) that screen pixel `pixel` of `pixels` shows in a user scale of
-// `units` with one image pixel per unit: the one under the pixel's left (top) edge.
-int ShownUnit(int pixel, int pixels, double units) {
-    return static_cast<int>(std::floor(pixel * units / pixels));
+// The image columns (or rows) that screen pixel `pixel` of `pixels` covers at least in part, in
+// a user scale of `units` with one image pixel per unit.
+struct CoveredUnits {
+    int first;
+    int last;
+};
+
+CoveredUnits UnitsUnder(int pixel, int pixels, double units) {
+    const int first = static_cast<int>(std::floor(pixel * units / pixels));
+    const int last = static_cast<int>(std::ceil((pixel + 1) * units / pixels)) - 1;
+    return {first, std::max(first, last)};
 }
+
+// Which of the columns that share a screen pixel shows there: the one under the pixel's left
+// (top) edge. The one place that decides it; the display tables are made from it.
+int ShownUnit(CoveredUnits covered) { return covered.first; }
 
 // The unit each screen pixel shows, or -1 where it lies outside the image.
 std::vector<int> DisplayTable(int pixels, double units, int imageSize) {
     std::vector<int> table(static_cast<std::size_t>(std::max(pixels, 0)));
     for (int pixel = 0; pixel < pixels; ++pixel) {
-        const int unit = ShownUnit(pixel, pixels, units);
+        const int unit = ShownUnit(UnitsUnder(pixel, pixels, units));
         table[static_cast<std::size_t>(pixel)] = unit >= 0 && unit < imageSize ? unit : -1;
     }
     return table;

@@ -1,4 +1,4 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing.
+# The commands of the README: `make run`, `make test` and `make bench`. All install what is missing.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "event_driving.h"
+
 namespace bench {
 
 namespace {
@@ -12,16 +14,23 @@ window::hexcol_2* shown = nullptr;  // lives in RunBenchmarks, inside the applic
 
 }  // namespace
 
+void ChoosePlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 window::hexcol_2& TheWindow() { return *shown; }
 
+QWindow* TheWindowHandle() { return shown->form.widget()->windowHandle(); }
+
 int RunBenchmarks(int argc, char** argv, void (*prepare)(window::hexcol_2&)) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChoosePlatform();
     QApplication application(argc, argv);
     platform::QtServices services;
     window::hexcol_2 form(services.services());
     form.show();
-    QApplication::processEvents();
+    WaitExposed(form.form.widget());
     if (prepare) prepare(form);
+    Settle();
     shown = &form;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,22 +1,36 @@
-// The two generators from the click to the clipboard, on the real window: the HTML run over
-// texts of growing length (the time per character shows whether it stays linear) and the
-// largest shaded image, plain and mirrored. Each checks what it placed on the clipboard against
-// the engine's own rules, outside the timing.
+// The two generators on the real window from the click to the clipboard, the window idle again:
+// "HTML Text Image Code to Clipboard" over texts of growing length (the time per character shows
+// whether it stays linear) and "Shaded Image to Clipboard" of the largest image, plain and
+// mirrored. The HTML is checked against what the engine's builder gives for the bar's colours,
+// the image against the gradient worked out again from the bar's rule. Each has a floor: a
+// button on plain widgets that writes the same HTML, or draws the same image as one row copied
+// down, and places it on the clipboard beside what the clipboard held in the other format.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "bench_window.h"
 #include "engine/blend.h"
 #include "engine/shaded_html.h"
-#include "engine/shaded_image.h"
-#include "window/layout.h"
+#include "event_driving.h"
+#include "floor_widgets.h"
+#include "independent.h"
+#include "platform/colour_conversion.h"
 
 namespace {
 
-using engine::ColourValue;
 using engine::MakeColour;
+
+constexpr QRgb kStart = 0xFF00FF00;  // green to red: column x reads (x, 255 - x, 0)
+constexpr QRgb kEnd = 0xFFFF0000;
+constexpr int kLargest = 1530;
 
 // Words and line ends: every rule of the builder is met along the way.
 std::string SampleText(std::size_t characters) {
@@ -29,76 +43,216 @@ std::string SampleText(std::size_t characters) {
     return text;
 }
 
-// The HTML the run must give for a text over a bar whose column x reads (x, 255 - x, 0).
-std::string ExpectedHtml(const std::string& text) {
-    engine::ShadedHtmlBuilder builder;
-    builder.Begin("Liberation Sans", 3);
-    const long long n = static_cast<long long>(text.size());  // ASCII: one byte a character
-    for (long long i = 1; i <= n; ++i) {
-        const int column = engine::TextSampleColumn(n, i);
-        builder.AddCharacter(std::string_view(text).substr(static_cast<std::size_t>(i - 1), 1),
-                             engine::ToHexText(MakeColour(column, 255 - column, 0)), false, false);
-    }
-    return builder.Finish();
-}
-
 void PrepareBar(window::hexcol_2& w) {
-    w.Picture10.setBackColor(MakeColour(0, 255, 0));
-    w.Picture11.setBackColor(MakeColour(255, 0, 0));
+    w.Picture10.setBackColor(platform::FromQRgb(kStart));
+    w.Picture11.setBackColor(platform::FromQRgb(kEnd));
     w.Command15.press();
     w.Combo1.setText("Liberation Sans");
     w.Combo2.setText("3. Small");
 }
 
-void BM_HtmlRun(benchmark::State& state) {
+// ---- HTML
+
+// The hex texts of the bar's columns, from the bar's own rule.
+std::array<std::string, bench::kBlendColumns> BarHexTexts() {
+    std::array<std::string, bench::kBlendColumns> hex;
+    for (int column = 0; column < bench::kBlendColumns; ++column)
+        hex[static_cast<std::size_t>(column)] =
+            bench::HexString(bench::BlendColumn(kStart, kEnd, column));
+    return hex;
+}
+
+// The HTML the engine's builder gives for the text over the bar.
+std::string ExpectedHtml(const std::string& text) {
+    const std::array<std::string, bench::kBlendColumns> hex = BarHexTexts();
+    engine::ShadedHtmlBuilder builder;
+    builder.Begin("Liberation Sans", 3);
+    const long long n = static_cast<long long>(text.size());  // ASCII: one byte a character
+    for (long long i = 1; i <= n; ++i)
+        builder.AddCharacter(std::string_view(text).substr(static_cast<std::size_t>(i - 1), 1),
+                             hex[static_cast<std::size_t>(bench::TextColumn(n, i))], false, false);
+    return builder.Finish();
+}
+
+void BM_HtmlClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     PrepareBar(w);
     const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
     w.Text1.setText(text);
-    QApplication::processEvents();
-    platform::QtServices services;
+    QGuiApplication::clipboard()->clear();
+    bench::Settle();
+    bench::PaintWatch watch({w.Picture3.clientWidget()});  // it shows the last sample
     for (auto _ : state) {
-        w.Command13.press();
+        bench::Click(w.Command13.widget());
+        watch.waitPainted();
     }
-    if (services.clipboard.text() != ExpectedHtml(text)) state.SkipWithError("wrong HTML");
+    if (watch.misses() > 0) state.SkipWithError("the swatch was not repainted");
+    if (QGuiApplication::clipboard()->text().toStdString() != ExpectedHtml(text))
+        state.SkipWithError("wrong HTML");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    w.Text1.setText("");
+}
+
+// The least the same HTML needs, for an ASCII text with neither bold nor italic: one pass over
+// the characters writing each in the colour of its bar column, a colour tag only where the
+// colour changes (spaces, tabs and line ends take none), then the text on the clipboard.
+std::string FloorHtml(const std::string& text,
+                      const std::array<std::string, bench::kBlendColumns>& hex) {
+    std::string html = "<font face=\"Liberation Sans\" size=3>";
+    html.reserve(text.size() * 4);
+    const long long n = static_cast<long long>(text.size());
+    const std::string* previous = nullptr;
+    bool afterSpace = false;
+    for (long long i = 1; i <= n; ++i) {
+        const char c = text[static_cast<std::size_t>(i - 1)];
+        const std::string& colour = hex[static_cast<std::size_t>(bench::TextColumn(n, i))];
+        if (c == '\r') {
+            html += "<br>";
+        } else if (c == ' ') {
+            html += afterSpace ? "&nbsp" : " ";
+        } else if (c == '\t') {
+            html += "&nbsp&nbsp&nbsp&nbsp&nbsp";
+        } else if (c != '\n') {
+            if (!previous || *previous != colour) html += "<font color=\"" + colour + "\">";
+            switch (c) {
+                case '"': html += "&quot"; break;
+                case '<': html += "&lt"; break;
+                case '>': html += "&gt"; break;
+                case '&': html += "&amp"; break;
+                default: html += c;
+            }
+        }
+        previous = &colour;
+        afterSpace = c == ' ';
+    }
+    return html + "</font>";
+}
+
+void BM_HtmlClickFloor(benchmark::State& state) {
+    const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
+    const std::array<std::string, bench::kBlendColumns> hex = BarHexTexts();
+    bench::FloorWindow window;
+    auto* button = new QPushButton("HTML Text Image Code to Clipboard", &window);
+    button->setGeometry(16, 336, 209, 20);
+    auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(FloorHtml(text, hex)));
+        swatch->setColour(swatch->colour() == kStart ? kEnd : kStart);
+    });
+    window.showAndSettle();
+    QGuiApplication::clipboard()->clear();
+    bench::PaintWatch watch({swatch});
+    for (auto _ : state) {
+        bench::Click(button);
+        watch.waitPainted();
+    }
+    if (QGuiApplication::clipboard()->text().toStdString() != ExpectedHtml(text))
+        state.SkipWithError("the floor wrote other HTML");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_HtmlRun)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
-// Every line of the plan must show its bar column across the whole image.
-bool MatchesPlan(const platform::Bitmap& image, bool mirrored) {
-    if (image.width() != 1530 || image.height() != 1530) return false;
-    for (const engine::ShadedLine& line : engine::ShadedLinePlan(1530, mirrored)) {
-        const ColourValue expected = MakeColour(line.column, 255 - line.column, 0);
-        for (int y = 0; y < 1530; y += 17)
-            if (image.pixel(line.position, y) != expected) return false;
+void HtmlSizes(benchmark::internal::Benchmark* b) {
+    for (long long characters : {1000, 10000, 100000, 1000000}) b->Arg(characters);
+    b->ArgName("chars")->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(BM_HtmlClick)->Apply(HtmlSizes);
+BENCHMARK(BM_HtmlClickFloor)->Apply(HtmlSizes);
+
+// ---- Shaded image
+
+// The gradient worked out again: position k of the axis takes the bar column of its sample,
+// and in a mirrored image positions k and length - 1 - k share the sample of the half.
+std::vector<QRgb> GradientRow(int length, bool mirrored) {
+    std::vector<QRgb> row(static_cast<std::size_t>(length));
+    const int half = std::max(length / 2, 1);
+    for (int k = 0; k < length; ++k) {
+        int column = bench::ImageColumn(length, k);
+        if (mirrored) column = bench::ImageColumn(half, std::min(k, length - 1 - k));
+        row[static_cast<std::size_t>(k)] = bench::BlendColumn(kStart, kEnd, column);
     }
-    return true;
+    if (mirrored && length > 1 && length % 2 == 1)
+        row[static_cast<std::size_t>(half)] = row[half - 1];
+    return row;
 }
 
-void BM_ShadedImage1530(benchmark::State& state) {
+QImage Gradient(int length, bool mirrored) {
+    QImage image(length, length, QImage::Format_RGB32);
+    bench::FillColumns(image, GradientRow(length, mirrored).data());
+    return image;
+}
+
+// The clipboard holds the image and the text that was there before.
+bool ClipboardHolds(const QImage& image, const QString& text) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage() && data->text() == text &&
+           qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32) == image;
+}
+
+constexpr const char* kHeldText = "held text";
+
+void BM_ShadedImageClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     PrepareBar(w);
     const bool mirrored = state.range(0) != 0;
     w.Command16.press();
-    w.Text3.setText("1530");
-    w.Text2.setText("1530");
+    w.Text3.setText(std::to_string(kLargest));
+    w.Text2.setText(std::to_string(kLargest));
     w.Option1.setSelected(true);
     w.Check1.setChecked(mirrored);
-    platform::QtServices services;
+    QGuiApplication::clipboard()->setText(kHeldText);
+    bench::Settle();
     for (auto _ : state) {
-        w.Command21.press();
+        bench::Click(w.Command21.widget());
+        bench::Settle();
     }
-    if (!MatchesPlan(services.clipboard.bitmap(), mirrored)) state.SkipWithError("wrong image");
+    if (!ClipboardHolds(Gradient(kLargest, mirrored), kHeldText))
+        state.SkipWithError("wrong image");
     w.Command22.press();
+    QGuiApplication::clipboard()->clear();
 }
-BENCHMARK(BM_ShadedImage1530)->ArgName("mirrored")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadedImageClick)
+    ->ArgName("mirrored")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The panel's boxes and button as plain widgets; a click draws the gradient's row once and
+// copies it down, and places the image first and the held text second.
+void BM_ShadedImageClickFloor(benchmark::State& state) {
+    const bool mirrored = state.range(0) != 0;
+    bench::FloorWindow window;
+    auto* panel = new bench::Swatch(&window, {8, 280, 233, 113});
+    auto* width = new QLineEdit(QString::number(kLargest), panel);
+    width->setGeometry(8, 8, 57, 19);
+    auto* height = new QLineEdit(QString::number(kLargest), panel);
+    height->setGeometry(8, 32, 57, 19);
+    auto* button = new QPushButton("Shaded Image to Clipboard", panel);
+    button->setGeometry(8, 56, 209, 20);
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        QImage image(width->text().toInt(), height->text().toInt(), QImage::Format_RGB32);
+        bench::FillColumns(image, GradientRow(image.width(), mirrored).data());
+        auto* data = new QMimeData;
+        data->setImageData(image);
+        data->setText(QGuiApplication::clipboard()->text());
+        QGuiApplication::clipboard()->setMimeData(data);
+    });
+    window.showAndSettle();
+    QGuiApplication::clipboard()->setText(kHeldText);
+    for (auto _ : state) {
+        bench::Click(button);
+        bench::Settle();
+    }
+    if (!ClipboardHolds(Gradient(kLargest, mirrored), kHeldText))
+        state.SkipWithError("the floor placed another image");
+    QGuiApplication::clipboard()->clear();
+}
+BENCHMARK(BM_ShadedImageClickFloor)
+    ->ArgName("mirrored")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -1,40 +1,43 @@
-// Rendering the text image (Refresh Text Image on the real window), against its floor: the same
-// glyphs drawn once at the same places, in the same colours, from a batch of glyph runs made
-// beforehand, into a cleared image of the same size. Texts of 1,000, 10,000 and 100,000 characters
-// at the smallest and the largest size, 4 and 28 points. At 28 points a long text reaches the
-// height limit of the picture, so only the lines that fit are drawn, by both.
+// The text image on the real window, from the click to the image painted: "Refresh Text Image"
+// over texts of growing length (the time per character shows whether it stays linear), and
+// "Paste Text" of the same texts and of one long line without a break. Each against its floor:
+// plain widgets, a click that puts the clipboard's text into a plain text box and draws the
+// same glyphs at the same places in the same colours, made beforehand, into a cleared image of
+// the same size. Every figure checks the window's image against those glyphs drawn again.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <string>
-#include <string_view>
 
 #include "bench_window.h"
-#include "engine/blend.h"
-#include "platform/characters.h"
+#include "event_driving.h"
+#include "floor_widgets.h"
 #include "platform/colour_conversion.h"
+#include "text_image_runs.h"
 #include "window/layout.h"
-#include "window/text_image_layout.h"
 
 namespace {
 
-// Red to blue.
-void BlendRedToBlue(window::hexcol_2& form) {
-    form.Picture10.setBackColor(engine::ColourValue(0x0000FF));
-    form.Picture11.setBackColor(engine::ColourValue(0xFF0000));
-    form.Command15.press();
-}
+constexpr int kFrameHeight = window::kTextFrameHeight;
+constexpr QRect kRenderButton{248, 360, 209, 20};
+constexpr QRect kPasteButton{248, 336, 97, 20};
 
-// Words and line ends, cut to exactly `characters` characters, ending on a letter.
-std::string SampleText(std::size_t characters) {
+enum TextKind { kWordsAndLines = 0, kOneLongLine = 1 };
+
+// Words and line ends, cut to exactly `characters` characters, ending on a letter; or one line
+// of letters with neither a space nor a break, which can only be wrapped inside its words.
+std::string SampleText(std::size_t characters, TextKind kind) {
     static const char* const words[] = {"shade", "of", "colour", "blends", "from", "the",
                                         "start", "to", "end",    "hue",    "tint", "image"};
     std::string text;
+    text.reserve(characters + 8);
     for (std::size_t w = 0; text.size() < characters; ++w) {
         text += words[w % std::size(words)];
-        text += w % 9 == 8 ? "\r\n" : " ";
+        if (kind == kWordsAndLines) text += w % 9 == 8 ? "\r\n" : " ";
     }
     text.resize(characters);
     text.back() = 'x';
@@ -47,77 +50,164 @@ int SizeItem(int points) {
     return 0;
 }
 
-void Prepare(window::hexcol_2& w, benchmark::State& state) {
-    w.Combo2.choose(SizeItem(static_cast<int>(state.range(1))));
-    w.Text1.setText(SampleText(static_cast<std::size_t>(state.range(0))));
-    w.Command6.press();  // the picture takes its height, the characters get shaped
+// Red to blue, the size chosen, the text in the box and rendered once: the characters shaped.
+void Prepare(window::hexcol_2& w, const std::string& text, int points) {
+    w.Picture10.setBackColor(engine::ColourValue(0x0000FF));
+    w.Picture11.setBackColor(engine::ColourValue(0xFF0000));
+    w.Command15.press();
+    w.Combo2.choose(SizeItem(points));
+    w.Text1.setText(text);
+    w.Command6.press();
+    bench::Settle();
 }
 
-void BM_Render(benchmark::State& state) {
+std::string PreparedText(const benchmark::State& state) {
+    return SampleText(static_cast<std::size_t>(state.range(0)),
+                      state.range(2) == kOneLongLine ? kOneLongLine : kWordsAndLines);
+}
+
+void Prepare(window::hexcol_2& w, const benchmark::State& state) {
+    Prepare(w, PreparedText(state), static_cast<int>(state.range(1)));
+}
+
+// The window's image is what its text's glyphs, placed by the layout rule, give when drawn.
+// Counts the characters drawn: past the picture's height limit a text's lines are left out.
+bool ImageMatchesGlyphs(window::hexcol_2& w, benchmark::State& state) {
+    const QImage rendered = w.Picture9.image().toQImage();
+    QImage drawn = rendered;
+    long long laidOut = 0;
+    const bench::GlyphRuns runs = bench::TextImageGlyphRuns(w, &laidOut);
+    bench::DrawGlyphRuns(drawn, platform::ToQRgb(w.Picture9.backColor()), runs);
+    state.counters["drawn"] = static_cast<double>(laidOut);
+    return drawn == rendered;
+}
+
+void Finish(benchmark::State& state, const bench::PaintWatch& watch, bool right) {
+    if (watch.misses() > 0) state.SkipWithError("a click was not repainted");
+    if (!right) state.SkipWithError("wrong text image");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_RenderClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     Prepare(w, state);
-    for (auto _ : state) w.Command6.press();
+    bench::PaintWatch watch({w.Picture9.clientWidget()});
+    for (auto _ : state) {
+        bench::Click(w.Command6.widget());
+        watch.waitPainted();
+    }
+    Finish(state, watch, ImageMatchesGlyphs(w, state));
     state.counters["height"] = w.Picture9.height();
 }
 
-// Every render in a font just chosen: Bold switches over before each one, and presses the render.
-void BM_RenderInANewFont(benchmark::State& state) {
+void BM_PasteText(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
-    Prepare(w, state);
-    for (auto _ : state) w.Command20.press();
-    if (w.Command20.caption() == "BOLD") w.Command20.press();
-}
-
-// The glyph runs of the text as the render places and colours them, made outside the timing.
-platform::CharacterBatch ReadyBatch(window::hexcol_2& w) {
-    std::string text = w.Text1.text();
-    const platform::TextCharacters characters(text);
-    const long long n = static_cast<long long>(characters.size());
-    window::TextImageLayout layout(w.Picture9.scaleWidthPixels(), w.Picture9.textHeight(),
-                                   window::kTextFrameHeight + platform::kScrollHighest);
-    platform::ShapedCharacters& shapes = w.Picture9.shapedCharacters();
-    platform::CharacterBatch batch;
-    for (long long i = 1; i <= n && !layout.full(); ++i) {
-        const std::string_view c = characters[static_cast<std::size_t>(i - 1)];
-        if (c == "\n") {
-            layout.endLine();
-        } else if (c != "\r") {
-            const auto id = shapes.idOf(c);
-            const engine::ColourValue colour =
-                *w.Picture12.point(engine::TextSampleColumn(n, i), window::kSamplingRow);
-            if (const auto cell = layout.place(shapes.width(id)))
-                batch.add(shapes, id, cell->x, cell->y, colour);
-        }
-    }
-    return batch;
-}
-
-void BM_Floor(benchmark::State& state) {
-    window::hexcol_2& w = bench::TheWindow();
-    Prepare(w, state);
-    const platform::CharacterBatch batch = ReadyBatch(w);
-    QImage image = w.Picture9.image().toQImage().copy();
-    const QRgb background = platform::ToQRgb(w.Picture9.backColor());
+    const std::string text = PreparedText(state);
+    Prepare(w, "before", static_cast<int>(state.range(1)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    bench::PaintWatch watch({w.Picture9.clientWidget(), w.Text1.plainTextEdit()->viewport()});
     for (auto _ : state) {
-        image.fill(background);
-        QPainter painter(&image);
-        batch.draw(painter, 0, batch.runCount());
+        bench::Click(w.Command11.widget());
+        watch.waitPainted();
     }
-    if (image != w.Picture9.image().toQImage())
-        state.SkipWithError("the floor drew another image than the render");
-    state.counters["height"] = image.height();
+    Finish(state, watch, w.Text1.text() == text && ImageMatchesGlyphs(w, state));
+    state.counters["height"] = w.Picture9.height();
+    w.Text1.setText("");
+    w.Text1.plainTextEdit()->document()->clearUndoRedoStacks();
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    for (long long characters : {1000, 10000, 100000})
-        for (long long points : {4, 28}) b->Args({characters, points});
-    b->ArgNames({"chars", "pt"})->Unit(benchmark::kMillisecond);
+// The frame, the picture, its scroll bar, the text box and the button as plain widgets. A click
+// puts the clipboard's text into the box when the floor stands for "Paste Text", then draws the
+// glyphs of the window's render and repaints the picture.
+class TextImageFloor {
+public:
+    TextImageFloor(window::hexcol_2& w, bool pastes) : pastes_(pastes) {
+        runs_ = bench::TextImageGlyphRuns(w);
+        expected_ = w.Picture9.image().toQImage();
+        background_ = platform::ToQRgb(w.Picture9.backColor());
+        frame_->setColour(background_);
+        picture_->resize(expected_.size());
+        picture_->image = QImage(expected_.size(), QImage::Format_RGB32);
+        bar_->setGeometry(456, 16, 17, kFrameHeight);
+        box_->setGeometry(248, 232, 225, 97);
+        box_->setFont(w.Text1.widget()->font());
+        box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        button_->setGeometry(pastes ? kPasteButton : kRenderButton);
+        QObject::connect(button_, &QPushButton::clicked, [this] { click(); });
+        window_.showAndSettle();
+    }
+    QWidget* button() const { return button_; }
+    std::vector<QWidget*> repainted() const {
+        if (pastes_) return {picture_, box_->viewport()};
+        return {picture_};
+    }
+    // The picture as the window drew it and, for a paste, the text as the box shows it.
+    bool shows(const std::string& text) const {
+        if (picture_->image != expected_) return false;
+        return !pastes_ ||
+               box_->toPlainText() == QString::fromStdString(text).replace("\r\n", "\n");
+    }
+
+private:
+    void click() {
+        if (pastes_) box_->setPlainText(QGuiApplication::clipboard()->text());
+        bench::DrawGlyphRuns(picture_->image, background_, runs_);
+        picture_->update();
+        bar_->setMaximum(std::max(picture_->height() - kFrameHeight, 0));
+        bar_->setVisible(picture_->height() > kFrameHeight);
+    }
+
+    bool pastes_;
+    bench::GlyphRuns runs_;
+    QImage expected_;
+    QRgb background_ = 0;
+    bench::FloorWindow window_;
+    bench::Swatch* frame_ = new bench::Swatch(&window_, {248, 16, 209, kFrameHeight});
+    bench::ImageView* picture_ = new bench::ImageView(frame_, {8, 0, 193, kFrameHeight});
+    QScrollBar* bar_ = new QScrollBar(Qt::Vertical, &window_);
+    QPlainTextEdit* box_ = new QPlainTextEdit(&window_);
+    QPushButton* button_ = new QPushButton(&window_);
+};
+
+void RunFloor(benchmark::State& state, bool pastes) {
+    window::hexcol_2& w = bench::TheWindow();
+    const std::string text = PreparedText(state);
+    Prepare(w, text, static_cast<int>(state.range(1)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    TextImageFloor floor(w, pastes);
+    bench::PaintWatch watch(floor.repainted());
+    for (auto _ : state) {
+        bench::Click(floor.button());
+        watch.waitPainted();
+    }
+    Finish(state, watch, floor.shows(text));
+    w.Text1.setText("");
+    w.Text1.plainTextEdit()->document()->clearUndoRedoStacks();
 }
 
-BENCHMARK(BM_Render)->Apply(Sizes);
-BENCHMARK(BM_Floor)->Apply(Sizes);
-BENCHMARK(BM_RenderInANewFont)->Apply(Sizes);
+void BM_RenderClickFloor(benchmark::State& state) { RunFloor(state, false); }
+void BM_PasteTextFloor(benchmark::State& state) { RunFloor(state, true); }
+
+// The scaling texts at the smallest size, one at the largest, and for "Paste Text" one long
+// line without a break, kept short enough that the run stays bounded.
+void RenderSizes(benchmark::internal::Benchmark* b) {
+    for (long long characters : {1000, 10000, 100000, 1000000})
+        b->Args({characters, 4, kWordsAndLines});
+    b->Args({10000, 28, kWordsAndLines});
+    b->ArgNames({"chars", "pt", "line"})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void PasteSizes(benchmark::internal::Benchmark* b) {
+    RenderSizes(b);
+    b->Args({100000, 4, kOneLongLine});
+}
+
+BENCHMARK(BM_RenderClick)->Apply(RenderSizes);
+BENCHMARK(BM_RenderClickFloor)->Apply(RenderSizes);
+BENCHMARK(BM_PasteText)->Apply(PasteSizes);
+BENCHMARK(BM_PasteTextFloor)->Apply(PasteSizes);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, BlendRedToBlue); }
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -238,6 +238,34 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2, ColourValue
     imageChanged();
 }
 
+void PictureBox::fillColumns(int first, double y1, double y2, std::span<const ColourValue> colours,
+                             ColumnOrder order) {
+    const int count = static_cast<int>(colours.size());
+    const int left = std::max(first, 0);
+    const int right = std::min(first + count - 1, image_.width() - 1);
+    const int top = std::max(std::min(toImageY(y1), toImageY(y2)), 0);
+    const int bottom = std::min(std::max(toImageY(y1), toImageY(y2)), image_.height() - 1);
+    if (left <= right && top <= bottom) {
+        uchar* bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        QRgb* row = reinterpret_cast<QRgb*>(bits + top * stride);
+        for (int x = left; x <= right; ++x)
+            row[x] = ToQRgb(colours[static_cast<std::size_t>(x - first)]);
+        for (int y = top + 1; y <= bottom; ++y)
+            std::copy_n(row + left, right - left + 1,
+                        reinterpret_cast<QRgb*>(bits + y * stride) + left);
+        // Each column is marked as drawn in its turn, as that many boxes drawn one by one would be.
+        const std::uint64_t base = drawings_;
+        drawings_ += static_cast<std::uint64_t>(count);
+        for (int x = left; x <= right; ++x) {
+            const int turn = order == ColumnOrder::LeftToRight ? x - first : first + count - 1 - x;
+            for (int y = top; y <= bottom; ++y)
+                markDrawn(x, y, base + 1 + static_cast<std::uint64_t>(turn));
+        }
+    }
+    imageChanged();
+}
+
 std::optional<ColourValue> PictureBox::point(double x, double y) const {
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return std::nullopt;

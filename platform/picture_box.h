@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,12 @@ public:
     void verticalLine(double x, double y1, double y2, ColourValue colour);
     // A filled box with both corners included.
     void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
+    // Filled boxes from (first + i, y1) to (first + i, y2), each in colours[i]: the pixels and
+    // drawing order of that many fillBox calls made in the order given, written as one row and
+    // copied down.
+    enum class ColumnOrder { LeftToRight, RightToLeft };
+    void fillColumns(int first, double y1, double y2, std::span<const ColourValue> colours,
+                     ColumnOrder order = ColumnOrder::LeftToRight);
     std::optional<ColourValue> point(double x, double y) const;
     // Counts the changes of the drawing (drawing, clearing, a new size), so that a long drawing
     // can tell whether anything else changed the picture between its own steps.

@@ -249,6 +249,35 @@ TEST_F(ControlTest, VerticalLinesDrawOnlyWhatLiesInsideTheImage) {
     }
 }
 
+// Drawing a run of columns at once gives the pixels of one filled box per column, also where the
+// run or its rows reach past the picture's edges.
+TEST_F(ControlTest, ColumnsDrawnAtOnceMatchOneBoxPerColumn) {
+    struct Case {
+        const char* name;
+        int first;
+        int count;
+        double y1;
+        double y2;
+    };
+    for (const Case& c :
+         {Case{"inside", 3, 5, 2, 9}, Case{"whole strip", 0, 20, 0, 15},
+          Case{"past the left edge", -3, 6, 0, 15}, Case{"past the right edge", 17, 8, 4, 4},
+          Case{"rows upside down and clipped", 5, 4, 30, -2},
+          Case{"wholly outside", 25, 3, 0, 15}}) {
+        platform::PictureBox boxes(form, true), columns(form, true);
+        for (platform::PictureBox* p : {&boxes, &columns}) {
+            p->setGeometry(0, 0, 22, 17);
+            p->setUserScale(20, 15, 20, 15);
+        }
+        std::vector<ColourValue> colours;
+        for (int i = 0; i < c.count; ++i) colours.push_back(engine::MakeColour(10 * i, 200, 7));
+        for (int i = 0; i < c.count; ++i)
+            boxes.fillBox(c.first + i, c.y1, c.first + i, c.y2, colours[i]);
+        columns.fillColumns(c.first, c.y1, c.y2, colours);
+        EXPECT_EQ(columns.image().toQImage(), boxes.image().toQImage()) << c.name;
+    }
+}
+
 TEST_F(ControlTest, MouseMovesAndReleaseReachThePressedPictureAlsoOutsideIt) {
     platform::PictureBox picture(form, true);
     picture.setGeometry(16, 16, 211, 81);

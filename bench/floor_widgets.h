@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+// The plain Qt widgets the floors are built from: what a program showing the same result needs
+// at the least, with none of the program's controls, scales or handlers.
+namespace bench {
+
+// A drawing area that shows its image at one pixel per pixel, and reports presses and drags of
+// the left button.
+class ImageView : public QWidget {
+public:
+    ImageView(QWidget* parent, QRect geometry);
+
+    QImage image;
+    std::function<void(QPoint)> onPress;
+    std::function<void(QPoint)> onDrag;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// A top-level window of the program's size for a floor's widgets, shown and exposed.
+class FloorWindow : public QWidget {
+public:
+    FloorWindow();
+    // Shows the window and lets events run until it is exposed and idle.
+    void showAndSettle();
+};
+
+// A swatch: a plain widget showing its background colour, that reports a click.
+class Swatch : public QWidget {
+public:
+    Swatch(QWidget* parent, QRect geometry);
+    void setColour(QRgb colour);
+    QRgb colour() const;
+
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Writes `row` into the first line of `image` and copies it into every other line: the whole
+// drawing of a picture whose columns each hold one colour.
+void FillColumns(QImage& image, const QRgb* row);
+
+}  // namespace bench

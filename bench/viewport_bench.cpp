@@ -1,0 +1,125 @@
+// "Paste Image" of a 1530 x 1530 image on the real window, from the click to the pasted image
+// painted in the viewport, against its floor: a plain widget that takes the clipboard's image and
+// shows it inside a clipping backdrop, with two scroll bars, a corner square and the switch
+// button. The figure checks that the viewport shows exactly the clipboard's image; while the
+// window does not show it at all, it stops with an error instead of timing anything.
+#include <benchmark/benchmark.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "bench_window.h"
+#include "event_driving.h"
+#include "floor_widgets.h"
+
+namespace {
+
+constexpr int kSide = 1530;
+constexpr QRect kPasteButton{16, 152, 97, 20};
+
+// Every pixel differs from its neighbours, so a shifted or scaled copy cannot pass.
+QImage PastedImage() {
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    for (int y = 0; y < kSide; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kSide; ++x) row[x] = qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256);
+    }
+    return image;
+}
+
+// The viewing window: what shows of a freshly pasted image, from its top-left corner.
+constexpr QRect kViewingWindow{0, 0, 193, 63};
+
+// The pasted picture takes the image's size, and its viewing window paints the image's pixels.
+bool ViewportShows(window::hexcol_2& w, const QImage& image) {
+    if (!w.Picture5.visible() || !w.Picture6.visible()) return false;
+    if (w.Picture5.width() != image.width() || w.Picture5.height() != image.height()) return false;
+    const QImage painted = w.Picture5.clientWidget()->grab(kViewingWindow).toImage();
+    return painted.convertToFormat(QImage::Format_RGB32) == image.copy(kViewingWindow);
+}
+
+void BM_PasteImageClick(benchmark::State& state) {
+    window::hexcol_2& w = bench::TheWindow();
+    const QImage image = PastedImage();
+    QGuiApplication::clipboard()->setImage(image);
+    bench::Click(w.Command3.widget());
+    bench::Settle();
+    if (!ViewportShows(w, image)) {
+        state.SkipWithError("Paste Image does not show the clipboard's image in the viewport");
+        return;
+    }
+    bench::PaintWatch watch({w.Picture5.clientWidget()});
+    for (auto _ : state) {
+        bench::Click(w.Command3.widget());
+        watch.waitPainted();
+    }
+    if (watch.misses() > 0) state.SkipWithError("the pasted image was not repainted");
+    if (!ViewportShows(w, image)) state.SkipWithError("wrong pasted image");
+}
+BENCHMARK(BM_PasteImageClick)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The viewport as plain widgets: a black backdrop clipping the image's view, placed just right
+// of the vertical bar, the bars' ranges set from the image's size.
+class ViewportFloor {
+public:
+    ViewportFloor() {
+        backdrop_->setColour(qRgb(0, 0, 0));
+        corner_->setColour(qRgb(0xC0, 0xC0, 0xC0));
+        vertical_->setGeometry(16, 16, 17, 65);
+        horizontal_->setGeometry(32, 80, 196, 17);
+        toggle_->setGeometry(16, 176, 97, 20);
+        paste_->setGeometry(kPasteButton);
+        for (QWidget* hidden : std::initializer_list<QWidget*>{backdrop_, view_, vertical_,
+                                                               horizontal_, corner_, toggle_})
+            hidden->hide();
+        QObject::connect(paste_, &QPushButton::clicked, [this] { paste(); });
+        window_.showAndSettle();
+    }
+    QWidget* button() const { return paste_; }
+    QWidget* view() const { return view_; }
+    bool shows(const QImage& image) const { return view_->isVisible() && view_->image == image; }
+
+private:
+    void paste() {
+        view_->image = QGuiApplication::clipboard()->image();
+        view_->setGeometry(16, 0, view_->image.width(), view_->image.height());
+        horizontal_->setRange(-16, view_->image.width() - 209);
+        horizontal_->setValue(-16);
+        vertical_->setRange(0, view_->image.height() - 63);
+        vertical_->setValue(0);
+        for (QWidget* shown : std::initializer_list<QWidget*>{vertical_, horizontal_, toggle_,
+                                                              corner_, backdrop_, view_})
+            shown->show();
+        view_->update();
+    }
+
+    bench::FloorWindow window_;
+    bench::Swatch* palette_ = new bench::Swatch(&window_, {17, 17, 209, 79});
+    bench::Swatch* backdrop_ = new bench::Swatch(palette_, {0, 0, 209, 81});
+    bench::ImageView* view_ = new bench::ImageView(backdrop_, {16, 0, 73, 49});
+    QScrollBar* vertical_ = new QScrollBar(Qt::Vertical, &window_);
+    QScrollBar* horizontal_ = new QScrollBar(Qt::Horizontal, &window_);
+    bench::Swatch* corner_ = new bench::Swatch(&window_, {16, 80, 17, 17});
+    QPushButton* toggle_ = new QPushButton("Color Bar", &window_);
+    QPushButton* paste_ = new QPushButton("Paste Image", &window_);
+};
+
+void BM_PasteImageClickFloor(benchmark::State& state) {
+    const QImage image = PastedImage();
+    QGuiApplication::clipboard()->setImage(image);
+    ViewportFloor floor;
+    bench::PaintWatch watch({floor.view()});
+    for (auto _ : state) {
+        bench::Click(floor.button());
+        watch.waitPainted();
+    }
+    if (watch.misses() > 0) state.SkipWithError("the floor's image was not repainted");
+    if (!floor.shows(image)) state.SkipWithError("the floor shows another image");
+}
+BENCHMARK(BM_PasteImageClickFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -77,6 +77,12 @@ void BuildChildren(QWidget* window) {
     Button(window, "Italic", 16, 312, 97, 20);
     auto* sizes = WithFont(Place(new QComboBox(window), 128, 312, 113, 20), Font(true, 11));
     sizes->setEditable(true);
+    // Each list box is named for screen readers by a hidden label whose buddy it is.
+    for (QComboBox* box : {faces, sizes}) {
+        auto* name = new QLabel(window);
+        name->hide();
+        name->setBuddy(box);
+    }
     Button(window, "HTML Text Image Code to Clipboard", 16, 336, 209, 20);
     Button(window, "Shaded Image to Clipboard", 16, 360, 209, 20);
     QWidget* frame = Picture(window, 248, 16, 209, 185);

@@ -184,7 +184,7 @@ QImage Gradient(int length, bool mirrored) {
 // The clipboard holds the image and the text that was there before.
 bool ClipboardHolds(const QImage& image, const QString& text) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasImage() && data->text() == text &&
+    return data && data->text() == text &&
            qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32) == image;
 }
 

@@ -166,6 +166,7 @@ void PictureBox::setUserScale(double scaleWidth, double scaleHeight, int imageWi
     scaleHeight_ = scaleHeight;
     image_ = MakeImage(imageWidth, imageHeight, backColor_);
     drawnAt_.assign(static_cast<std::size_t>(image_.width()) * image_.height(), 0);
+    unitRangesArea_ = QSize();  // the units on each pixel follow the new scale
     imageChanged();
 }
 
@@ -257,10 +258,16 @@ void PictureBox::fillColumns(int first, double y1, double y2, std::span<const Co
         // Each column is marked as drawn in its turn, as that many boxes drawn one by one would be.
         const std::uint64_t base = drawings_;
         drawings_ += static_cast<std::uint64_t>(count);
-        for (int x = left; x <= right; ++x) {
-            const int turn = order == ColumnOrder::LeftToRight ? x - first : first + count - 1 - x;
-            for (int y = top; y <= bottom; ++y)
-                markDrawn(x, y, base + 1 + static_cast<std::uint64_t>(turn));
+        if (!drawnAt_.empty()) {
+            const auto width = static_cast<std::size_t>(image_.width());
+            std::uint64_t* marks = drawnAt_.data() + static_cast<std::size_t>(top) * width;
+            for (int x = left; x <= right; ++x) {
+                const int turn =
+                    order == ColumnOrder::LeftToRight ? x - first : first + count - 1 - x;
+                marks[x] = base + 1 + static_cast<std::uint64_t>(turn);
+            }
+            for (int y = top + 1; y <= bottom; ++y)
+                std::copy_n(marks + left, right - left + 1, marks + (y - top) * width + left);
         }
     }
     imageChanged();
@@ -363,13 +370,33 @@ void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
     }
     const int w = surface_->width(), h = surface_->height();
     if (displayStale_ || display_.size() != QSize(w, h)) {
-        display_ = QImage(w, h, QImage::Format_RGB32);
-        display_.fill(ToQRgb(backColor_));
+        if (display_.size() != QSize(w, h)) display_ = QImage(w, h, QImage::Format_RGB32);
+        const QRgb background = ToQRgb(backColor_);
+        ensureUnitRanges();
+        const uchar* bits = image_.constBits();
+        const qsizetype stride = image_.bytesPerLine();
+        // As shownImagePixel, for every pixel at once: this runs at every repaint of a drag.
+        const auto width = static_cast<std::size_t>(image_.width());
         for (int py = 0; py < h; ++py) {
             QRgb* target = reinterpret_cast<QRgb*>(display_.scanLine(py));
+            const auto [top, bottom] = unitRows_[static_cast<std::size_t>(py)];
             for (int px = 0; px < w; ++px) {
-                if (const std::optional<QPoint> shown = shownImagePixel(px, py))
-                    target[px] = image_.pixel(*shown);
+                const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
+                int shownX = -1, shownY = -1;
+                std::uint64_t latest = 0;
+                for (int iy = top; iy < bottom; ++iy) {
+                    const std::uint64_t* marks = drawnAt_.data() + iy * width;
+                    for (int ix = left; ix < right; ++ix) {
+                        if (shownX < 0 || marks[ix] >= latest) {
+                            shownX = ix;
+                            shownY = iy;
+                            latest = marks[ix];
+                        }
+                    }
+                }
+                target[px] = shownX >= 0
+                                 ? reinterpret_cast<const QRgb*>(bits + shownY * stride)[shownX]
+                                 : background;
             }
         }
         displayStale_ = false;
@@ -401,18 +428,37 @@ std::pair<int, int> UnitsOnPixel(int p, int pixels, double scale, int units) {
 
 // Of the image pixels that fall on a screen pixel, the one drawn last shows, as on a screen
 // drawn at its own resolution.
+void PictureBox::ensureUnitRanges() const {
+    const QSize area = surface_->size();
+    // Which units fall on which pixel depends only on the sizes: worked out once for them.
+    if (unitRangesArea_ == area && unitRangesImage_ == image_.size()) return;
+    unitColumns_.resize(static_cast<std::size_t>(std::max(area.width(), 0)));
+    for (int x = 0; x < area.width(); ++x)
+        unitColumns_[static_cast<std::size_t>(x)] =
+            UnitsOnPixel(x, area.width(), scaleWidth_, image_.width());
+    unitRows_.resize(static_cast<std::size_t>(std::max(area.height(), 0)));
+    for (int y = 0; y < area.height(); ++y)
+        unitRows_[static_cast<std::size_t>(y)] =
+            UnitsOnPixel(y, area.height(), scaleHeight_, image_.height());
+    unitRangesArea_ = area;
+    unitRangesImage_ = image_.size();
+}
+
 std::optional<QPoint> PictureBox::shownImagePixel(int px, int py) const {
-    const auto [left, right] = UnitsOnPixel(px, surface_->width(), scaleWidth_, image_.width());
-    const auto [top, bottom] = UnitsOnPixel(py, surface_->height(), scaleHeight_, image_.height());
+    ensureUnitRanges();
+    const QSize area = surface_->size();
+    if (px < 0 || py < 0 || px >= area.width() || py >= area.height()) return std::nullopt;
+    const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
+    const auto [top, bottom] = unitRows_[static_cast<std::size_t>(py)];
     std::optional<QPoint> shown;
     std::uint64_t latest = 0;
     for (int iy = top; iy < bottom; ++iy) {
+        const std::uint64_t* marks =
+            drawnAt_.data() + static_cast<std::size_t>(iy) * image_.width();
         for (int ix = left; ix < right; ++ix) {
-            const std::uint64_t drawn =
-                drawnAt_[static_cast<std::size_t>(iy) * image_.width() + ix];
-            if (!shown || drawn >= latest) {
+            if (!shown || marks[ix] >= latest) {
                 shown = QPoint(ix, iy);
-                latest = drawn;
+                latest = marks[ix];
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -120,6 +121,7 @@ private:
     static int toImageY(double y) { return static_cast<int>(std::floor(y)); }
     void resizeImage(int width, int height);
     std::optional<QPoint> shownImagePixel(int px, int py) const;
+    void ensureUnitRanges() const;
     void markDrawn(int x, int y, std::uint64_t drawing);
 
     QWidget* frame_;
@@ -137,6 +139,11 @@ private:
     // For a user scale: which line or box drew each image pixel last, counted since the start.
     std::vector<std::uint64_t> drawnAt_;
     std::uint64_t drawings_ = 0;
+    // The units that fall on each screen column and row, for the sizes they were made for.
+    mutable std::vector<std::pair<int, int>> unitColumns_;
+    mutable std::vector<std::pair<int, int>> unitRows_;
+    mutable QSize unitRangesArea_;
+    mutable QSize unitRangesImage_;
     bool displayStale_ = true;
     bool repaintRequested_ = false;
     unsigned long long changes_ = 0;

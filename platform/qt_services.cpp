@@ -114,7 +114,14 @@ int QtScreen::width() const { return QGuiApplication::primaryScreen()->geometry(
 
 int QtScreen::height() const { return QGuiApplication::primaryScreen()->geometry().height(); }
 
+// Asking the font database whether a family exists costs a font match each time, and the face
+// list reads the names at start-up and again whenever a face is chosen: they are made once.
 std::vector<std::string> QtScreen::fontNames() const {
+    if (!fontNames_) fontNames_ = ScreenFamilies();
+    return *fontNames_;
+}
+
+std::vector<std::string> QtScreen::ScreenFamilies() {
     QStringList families;
     for (const QString& family : QFontDatabase::families()) {
         if (!QFontDatabase::isPrivateFamily(family)) families.push_back(family);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/services.h"
 
 namespace platform {
@@ -14,6 +18,10 @@ public:
     int width() const override;
     int height() const override;
     std::vector<std::string> fontNames() const override;
+
+private:
+    static std::vector<std::string> ScreenFamilies();
+    mutable std::optional<std::vector<std::string>> fontNames_;
 };
 
 class QtPointer : public PointerService {

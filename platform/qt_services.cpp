@@ -127,10 +127,12 @@ std::vector<std::string> QtScreen::ScreenFamilies() {
         if (!QFontDatabase::isPrivateFamily(family)) families.push_back(family);
     }
     std::vector<std::string> names = PlainFamilies(families);
-    // Qt lists its stand-ins for the generic families (Serif, Sans Serif, Monospace) too, but
-    // knows them as no family of their own: no font is installed under those names.
+    // Qt lists its stand-ins for the generic families too, but knows them as no family of their
+    // own where no font is installed under those names. Only they are checked: each check costs
+    // a font match, and all of them would hold the window's start-up for milliseconds.
     std::erase_if(names, [](const std::string& name) {
-        return !QFontDatabase::hasFamily(QString::fromStdString(name));
+        const bool generic = name == "Serif" || name == "Sans Serif" || name == "Monospace";
+        return generic && !QFontDatabase::hasFamily(QString::fromStdString(name));
     });
     return names;
 }

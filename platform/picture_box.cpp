@@ -377,9 +377,34 @@ void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
         const qsizetype stride = image_.bytesPerLine();
         // As shownImagePixel, for every pixel at once: this runs at every repaint of a drag.
         const auto width = static_cast<std::size_t>(image_.width());
+        // Where a screen row shows one image row, which column shows at each pixel depends only
+        // on that row's marks; rows drawn as whole lines or boxes share them, so the choice made
+        // for one row serves the next ones.
+        std::vector<int> shownColumns(static_cast<std::size_t>(w));
+        int shownColumnsRow = -1;
         for (int py = 0; py < h; ++py) {
             QRgb* target = reinterpret_cast<QRgb*>(display_.scanLine(py));
             const auto [top, bottom] = unitRows_[static_cast<std::size_t>(py)];
+            if (bottom - top == 1) {
+                const std::uint64_t* marks = drawnAt_.data() + top * width;
+                if (shownColumnsRow < 0 ||
+                    !std::equal(marks, marks + width, drawnAt_.data() + shownColumnsRow * width)) {
+                    for (int px = 0; px < w; ++px) {
+                        const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
+                        int shown = left < right ? left : -1;
+                        for (int ix = left + 1; ix < right; ++ix)
+                            if (marks[ix] >= marks[shown]) shown = ix;
+                        shownColumns[static_cast<std::size_t>(px)] = shown;
+                    }
+                    shownColumnsRow = top;
+                }
+                const QRgb* row = reinterpret_cast<const QRgb*>(bits + top * stride);
+                for (int px = 0; px < w; ++px) {
+                    const int shown = shownColumns[static_cast<std::size_t>(px)];
+                    target[px] = shown >= 0 ? row[shown] : background;
+                }
+                continue;
+            }
             for (int px = 0; px < w; ++px) {
                 const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
                 int shownX = -1, shownY = -1;

@@ -1,4 +1,6 @@
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/blend.h"
 #include "engine/shaded_image.h"
@@ -67,7 +69,9 @@ void hexcol_2::Command21_Click() {
     PlaceBitmapKeepingText(services.clipboard, Label8, Picture14.image());
 }
 
-// Every line crosses the whole surface, so no pixel of its red background is left.
+// Every line crosses the whole surface, so no pixel of its red background is left. The plan's
+// colours are laid out along the axis first; a horizontal gradient is then drawn as one row
+// copied down, a vertical one row by row.
 void hexcol_2::drawShadedImage(int width, int height) {
     Picture14.clear();
     Picture14.resize(width, height);
@@ -77,12 +81,14 @@ void hexcol_2::drawShadedImage(int width, int height) {
     for (int column = 0; column < engine::kBlendColumns; ++column)
         bar[static_cast<std::size_t>(column)] =
             Picture12.point(column, kSamplingRow).value_or(engine::kWhite);
-    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, Check1.checked())) {
-        const ColourValue colour = bar[static_cast<std::size_t>(line.column)];
-        if (horizontal)
-            Picture14.fillBox(line.position, 0, line.position, height - 1, colour);
-        else
-            Picture14.fillBox(0, line.position, width - 1, line.position, colour);
+    std::vector<ColourValue> lines(static_cast<std::size_t>(length), engine::kWhite);
+    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, Check1.checked()))
+        lines[static_cast<std::size_t>(line.position)] = bar[static_cast<std::size_t>(line.column)];
+    if (horizontal) {
+        Picture14.fillColumns(0, 0, height - 1, lines);
+    } else {
+        for (int y = 0; y < height; ++y)
+            Picture14.fillBox(0, y, width - 1, y, lines[static_cast<std::size_t>(y)]);
     }
 }
 

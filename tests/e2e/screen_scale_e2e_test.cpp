@@ -20,11 +20,17 @@ namespace {
 constexpr QPoint kPasteText{296, 346};
 constexpr QPoint kTextImageToClipboard{352, 218};
 constexpr QPoint kSevenBySevenToClipboard{176, 186};
+constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};
+constexpr QPoint kMakeStart{60, 266};
+constexpr QPoint kOpenSizePanel{120, 370};
+constexpr QPoint kHeightBox{44, 321};
+constexpr QPoint kShadedImageToClipboard{120, 346};
 const std::string kText = "Huevane\nshades";
 
 struct Exports {
     QImage textImage;
     QImage swatch;
+    QImage shaded;
 };
 
 bool HasInk(const QImage& image) {
@@ -68,6 +74,18 @@ Exports PasteAndExport(const AppWindow& window, X11Clipboard& clipboard, double 
         exports.swatch = clipboard.png().convertToFormat(QImage::Format_RGB32);
         return exports.swatch.size() == QSize(7, 7);
     })) << "no 7 x 7 swatch on the clipboard";
+    // A blend from green to white, and a 40 x 20 shaded image of it.
+    ClickScaled(window, kPaletteGreen, scale);
+    ClickScaled(window, kMakeStart, scale);
+    ClickScaled(window, kOpenSizePanel, scale);
+    EXPECT_TRUE(window.typeText("40").succeeded());
+    ClickScaled(window, kHeightBox, scale);
+    EXPECT_TRUE(window.typeText("20").succeeded());
+    ClickScaled(window, kShadedImageToClipboard, scale);
+    EXPECT_TRUE(waitUntil([&] {
+        exports.shaded = clipboard.png().convertToFormat(QImage::Format_RGB32);
+        return exports.shaded.size() == QSize(40, 20);
+    })) << "no 40 x 20 shaded image on the clipboard";
     return exports;
 }
 
@@ -76,6 +94,8 @@ class ScreenScale : public HuevaneE2eTest {};
 TEST_F(ScreenScale, ExportedBitmapsAreTheSameAtEveryScale) {
     const Exports reference = PasteAndExport(window(), clipboard(), 1.0);
     ASSERT_TRUE(HasInk(reference.textImage)) << "the text was not drawn at 1x";
+    ASSERT_EQ(Pixel::fromRgb(reference.shaded.pixel(0, 0)), (Pixel{0, 255, 0}))
+        << "the shaded image does not start at the green start colour";
 
     struct Row {
         const char* variable;
@@ -104,6 +124,8 @@ TEST_F(ScreenScale, ExportedBitmapsAreTheSameAtEveryScale) {
             << "pixels of the text image that differ from the 1x export";
         EXPECT_EQ(DifferingPixels(exports.swatch, reference.swatch), 0)
             << "pixels of the 7x7 swatch that differ from the 1x export";
+        EXPECT_EQ(DifferingPixels(exports.shaded, reference.shaded), 0)
+            << "pixels of the shaded image that differ from the 1x export";
         if (HasFailure()) std::cout << "[ scaled program output ]\n" << scaled.log() << std::endl;
     }
 }

@@ -93,7 +93,8 @@ TEST_F(ClipboardExport, SevenBySevenKeepsTextThatIsNotValidUtf8ByteForByte) {
 
 // A program that owns the clipboard and hangs costs an export one wait for its answer, not one
 // for every question: the export then places its own data as usual. Qt waits 5 s for an answer;
-// asked once per question, the owner held Hex to Clipboard up for over a minute.
+// asked once per question, the owner held Hex to Clipboard up for over a minute. The bound below
+// leaves room for the test's own reads, which wait on the hung owner too until the export lands.
 TEST_F(ClipboardExport, AHungClipboardOwnerDelaysAnExportByOneWaitAtMost) {
     putClipboardText("held by a hung program");
     ASSERT_TRUE(clipboard().freezeOwner());
@@ -101,7 +102,7 @@ TEST_F(ClipboardExport, AHungClipboardOwnerDelaysAnExportByOneWaitAtMost) {
     clickAt(kHexToClipboard.x(), kHexToClipboard.y());
     EXPECT_TRUE(
         waitUntil([&] { return readClipboardText() == std::optional<std::string>("00FF00"); },
-                  std::chrono::seconds(20)));
+                  std::chrono::seconds(40)));
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
     EXPECT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
     EXPECT_EQ(readClipboardText(), std::optional<std::string>("00FF00"));

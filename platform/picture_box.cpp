@@ -375,7 +375,6 @@ void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
         ensureUnitRanges();
         const uchar* bits = image_.constBits();
         const qsizetype stride = image_.bytesPerLine();
-        // As shownImagePixel, for every pixel at once: this runs at every repaint of a drag.
         const auto width = static_cast<std::size_t>(image_.width());
         // Where a screen row shows one image row, which column shows at each pixel depends only
         // on that row's marks; rows drawn as whole lines or boxes share them, so the choice made
@@ -406,22 +405,10 @@ void PictureBox::paintSurface(QPainter& painter, const QRect& area) {
                 continue;
             }
             for (int px = 0; px < w; ++px) {
-                const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
-                int shownX = -1, shownY = -1;
-                std::uint64_t latest = 0;
-                for (int iy = top; iy < bottom; ++iy) {
-                    const std::uint64_t* marks = drawnAt_.data() + iy * width;
-                    for (int ix = left; ix < right; ++ix) {
-                        if (shownX < 0 || marks[ix] >= latest) {
-                            shownX = ix;
-                            shownY = iy;
-                            latest = marks[ix];
-                        }
-                    }
-                }
-                target[px] = shownX >= 0
-                                 ? reinterpret_cast<const QRgb*>(bits + shownY * stride)[shownX]
-                                 : background;
+                const std::optional<QPoint> shown = shownImagePixel(px, py);
+                target[px] =
+                    shown ? reinterpret_cast<const QRgb*>(bits + shown->y() * stride)[shown->x()]
+                          : background;
             }
         }
         displayStale_ = false;
@@ -451,8 +438,6 @@ std::pair<int, int> UnitsOnPixel(int p, int pixels, double scale, int units) {
 
 }  // namespace
 
-// Of the image pixels that fall on a screen pixel, the one drawn last shows, as on a screen
-// drawn at its own resolution.
 void PictureBox::ensureUnitRanges() const {
     const QSize area = surface_->size();
     // Which units fall on which pixel depends only on the sizes: worked out once for them.
@@ -469,6 +454,8 @@ void PictureBox::ensureUnitRanges() const {
     unitRangesImage_ = image_.size();
 }
 
+// Of the image pixels that fall on a screen pixel, the one drawn last shows, as on a screen
+// drawn at its own resolution.
 std::optional<QPoint> PictureBox::shownImagePixel(int px, int py) const {
     ensureUnitRanges();
     const QSize area = surface_->size();

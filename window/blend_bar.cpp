@@ -1,8 +1,17 @@
+#include "window/blend_bar.h"
+
 #include "engine/blend.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
 
 namespace window {
+
+BlendBarColours ReadBlendBar(const platform::PictureBox& bar) {
+    BlendBarColours colours;
+    for (int column = 0; column < engine::kBlendColumns; ++column)
+        colours[static_cast<std::size_t>(column)] = bar.point(column, kSamplingRow);
+    return colours;
+}
 
 void hexcol_2::Command8_Click() {
     Picture10.setBackColor(Picture3.backColor());

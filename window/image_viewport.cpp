@@ -41,23 +41,11 @@ void hexcol_2::Command3_Click() {
 // Hiding leaves the image, its place and the bars' values as they are, so that showing it again
 // brings it back exactly where it was.
 void hexcol_2::Command5_Click() {
-    if (Command5.caption() == kShowsImage) {
-        VScroll1.setVisible(false);
-        HScroll1.setVisible(false);
-        Picture4.setVisible(false);
-        Picture5.setVisible(false);
-        Picture6.setVisible(false);
-        Command5.setCaption(kHidesImage);
-        return;
-    }
-    if (Command5.caption() == kHidesImage) {
-        VScroll1.setVisible(true);
-        HScroll1.setVisible(true);
-        Picture4.setVisible(true);
-        Picture5.setVisible(true);
-        Picture6.setVisible(true);
-        Command5.setCaption(kShowsImage);
-    }
+    const bool shown = Command5.caption() == kShowsImage;
+    if (!shown && Command5.caption() != kHidesImage) return;
+    platform::Control* const viewport[] = {&VScroll1, &HScroll1, &Picture4, &Picture5, &Picture6};
+    for (platform::Control* control : viewport) control->setVisible(!shown);
+    Command5.setCaption(shown ? kHidesImage : kShowsImage);
 }
 
 // Both while the thumb is dragged and after every change, so the image follows the thumb.

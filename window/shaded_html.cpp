@@ -8,6 +8,7 @@
 #include "engine/shaded_html.h"
 #include "platform/characters.h"
 #include "platform/number_text.h"
+#include "window/blend_bar.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
@@ -24,15 +25,13 @@ constexpr std::size_t kCharactersBetweenEvents = 1024;
 // The bar's colours and their hex texts, read once and again after pending events have run,
 // since only something that runs then can redraw the bar.
 struct BarSamples {
-    std::array<std::optional<ColourValue>, engine::kBlendColumns> colours;
+    BlendBarColours colours;
     std::array<std::string, engine::kBlendColumns> hexTexts;
 
     void read(const platform::PictureBox& bar) {
-        for (int column = 0; column < engine::kBlendColumns; ++column) {
-            const auto c = static_cast<std::size_t>(column);
-            colours[c] = bar.point(column, kSamplingRow);
+        colours = ReadBlendBar(bar);
+        for (std::size_t c = 0; c < colours.size(); ++c)
             hexTexts[c] = colours[c] ? engine::ToHexText(*colours[c]) : std::string();
-        }
     }
 };
 

@@ -1,10 +1,10 @@
-#include <array>
 #include <optional>
 #include <vector>
 
 #include "engine/blend.h"
 #include "engine/shaded_image.h"
 #include "platform/number_text.h"
+#include "window/blend_bar.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
@@ -77,13 +77,11 @@ void hexcol_2::drawShadedImage(int width, int height) {
     Picture14.resize(width, height);
     const bool horizontal = Option1.selected();
     const int length = horizontal ? width : height;
-    std::array<ColourValue, engine::kBlendColumns> bar{};
-    for (int column = 0; column < engine::kBlendColumns; ++column)
-        bar[static_cast<std::size_t>(column)] =
-            Picture12.point(column, kSamplingRow).value_or(engine::kWhite);
+    const BlendBarColours bar = ReadBlendBar(Picture12);
     std::vector<ColourValue> lines(static_cast<std::size_t>(length), engine::kWhite);
     for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, Check1.checked()))
-        lines[static_cast<std::size_t>(line.position)] = bar[static_cast<std::size_t>(line.column)];
+        lines[static_cast<std::size_t>(line.position)] =
+            bar[static_cast<std::size_t>(line.column)].value_or(engine::kWhite);
     if (horizontal) {
         Picture14.fillColumns(0, 0, height - 1, lines);
     } else {

@@ -47,10 +47,7 @@ std::string SourceText(const platform::TextBox& box) {
 TextImageSource ReadTextImageSource(const platform::TextBox& text,
                                     const platform::PictureBox& image,
                                     const platform::PictureBox& blendBar) {
-    TextImageSource source{SourceText(text), image.drawingFont(), {}};
-    for (int column = 0; column < engine::kBlendColumns; ++column)
-        source.bar[static_cast<std::size_t>(column)] = blendBar.point(column, kSamplingRow);
-    return source;
+    return {SourceText(text), image.drawingFont(), ReadBlendBar(blendBar)};
 }
 
 std::string ScreenFont(const platform::ScreenService& screen, long index) {

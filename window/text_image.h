@@ -11,6 +11,7 @@
 #include "platform/picture_box.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
+#include "window/blend_bar.h"
 
 namespace window {
 
@@ -18,7 +19,7 @@ namespace window {
 struct TextImageSource {
     std::string text;
     platform::FontSpec font;
-    std::array<std::optional<engine::ColourValue>, engine::kBlendColumns> bar;
+    BlendBarColours bar;
     friend bool operator==(const TextImageSource&, const TextImageSource&) = default;
 };
 

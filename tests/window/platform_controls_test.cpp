@@ -207,6 +207,23 @@ TEST_F(ControlTest, BoxesAndLinesCoverTheirColumns) {
     EXPECT_EQ(strip.point(9, 1), engine::kWhite);
 }
 
+// Rows of one picture can be drawn in another order: the column shown where two share a pixel is
+// chosen row by row, not once for all the rows.
+TEST_F(ControlTest, SharedPixelShowsTheColumnDrawnLastInEachRow) {
+    platform::PictureBox strip(form, false);
+    strip.setGeometry(0, 0, 207, 15);
+    strip.setUserScale(413, 15, 413, 15);  // columns 0 and 1 fall on screen pixel 0
+    const ColourValue red = engine::MakeColour(255, 0, 0), green = engine::MakeColour(0, 255, 0),
+                      blue = engine::MakeColour(0, 0, 255);
+    strip.fillBox(0, 0, 0, 14, red);
+    strip.fillBox(1, 0, 1, 14, green);
+    strip.fillBox(0, 0, 0, 4, blue);  // column 0 again, in the top rows only
+    form.show();
+    const QImage shown = strip.clientWidget()->grab().toImage();
+    for (int y = 0; y < 15; ++y)
+        EXPECT_EQ(platform::FromQRgb(shown.pixel(0, y)), y <= 4 ? blue : green) << "row " << y;
+}
+
 // The clipping stands between a bad coordinate and memory outside the image (which the
 // sanitizer build would report): every pixel but the expected ones stays as it was.
 TEST_F(ControlTest, VerticalLinesDrawOnlyWhatLiesInsideTheImage) {

@@ -13,16 +13,10 @@
 #include "e2e_fixture.h"
 #include "pixel.h"
 #include "wait.h"
+#include "window_points.h"
 
 namespace e2e {
 namespace {
-
-constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};  // palette pixel (104, 40): pure green
-constexpr QPoint kPickedSwatch{60, 138};
-constexpr QPoint kHexToClipboard{176, 162};
-constexpr QPoint kSevenBySevenToClipboard{176, 186};
-constexpr QPoint kTextImageToClipboard{352, 218};
-const Pixel kGreen = Pixel::fromHex(0x00FF00);
 
 class ClipboardExport : public HuevaneE2eTest {
 protected:

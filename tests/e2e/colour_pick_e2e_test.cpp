@@ -10,22 +10,19 @@
 #include "engine/blend.h"
 #include "pixel.h"
 #include "wait.h"
+#include "window_points.h"
 
 namespace e2e {
 namespace {
 
 // The palette picture's pixel (column, row) lies at (17 + column, 17 + row) in the window.
-constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};  // pure green, 00FF00
 constexpr QPoint kPaletteViolet{17 + 26, 17 + 40};  // 4000FF
 constexpr QPoint kOutsideThePalette{300, 300};
-constexpr QPoint kPickedSwatch{60, 138};  // inside the picked-colour swatch
-constexpr QPoint kStartButton{60, 266};   // "<<"
-constexpr QPoint kEndButton{180, 266};    // ">>"
+constexpr QPoint kEndButton{180, 266};  // ">>"
 constexpr QPoint kStartSwatch{28, 266};
 constexpr QPoint kEndSwatch{212, 266};
 constexpr QPoint kBlendBar{17, 233};  // top-left pixel of the bar's drawing area
 constexpr int kBlendBarPixels = 207;
-const Pixel kGreen = Pixel::fromHex(0x00FF00);
 const Pixel kViolet = Pixel::fromHex(0x4000FF);
 
 class ColourPick : public HuevaneE2eTest {
@@ -78,7 +75,7 @@ TEST_F(ColourPick, DragThatLeavesThePaletteAndComesBackKeepsPicking) {
 TEST_F(ColourPick, BlendBarOnScreenRunsBetweenTheStartAndEndColours) {
     clickAt(kPaletteGreen.x(), kPaletteGreen.y());
     ASSERT_TRUE(swatchShows(kGreen));
-    clickAt(kStartButton.x(), kStartButton.y());
+    clickAt(kMakeStart.x(), kMakeStart.y());
     clickAt(kPaletteViolet.x(), kPaletteViolet.y());
     ASSERT_TRUE(swatchShows(kViolet));
     clickAt(kEndButton.x(), kEndButton.y());

@@ -15,6 +15,7 @@
 #include "engine/shaded_image.h"
 #include "pixel.h"
 #include "wait.h"
+#include "window_points.h"
 
 namespace e2e {
 namespace {
@@ -22,17 +23,11 @@ namespace {
 using engine::ColourValue;
 using engine::MakeColour;
 
-constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};  // palette pixel (104, 40): pure green
 constexpr QPoint kPaletteMagenta{17 + 0, 17 + 40};  // palette pixel (0, 40): pure magenta
-constexpr QPoint kPickedSwatch{60, 138};
-constexpr QPoint kMakeStart{60, 266};
 constexpr QPoint kMakeEnd{180, 266};
 constexpr QPoint kTextBox{360, 280};
 constexpr QPoint kHtmlToClipboard{120, 346};
-constexpr QPoint kOpenSizePanel{120, 370};
-constexpr QPoint kHeightBox{44, 321};
 constexpr QPoint kMirror{175, 310};
-constexpr QPoint kShadedImageToClipboard{120, 346};  // the panel's button over the HTML one
 
 const ColourValue kStart = MakeColour(0, 255, 0);
 const ColourValue kEnd = MakeColour(255, 0, 255);

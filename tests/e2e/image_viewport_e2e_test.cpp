@@ -13,14 +13,13 @@
 #include "e2e_fixture.h"
 #include "pixel.h"
 #include "wait.h"
+#include "window_points.h"
 
 namespace e2e {
 namespace {
 
 constexpr QPoint kPasteImage{64, 162};
-constexpr QPoint kHexToClipboard{176, 162};
 constexpr QPoint kToggle{64, 186};
-constexpr QPoint kPickedSwatch{60, 138};
 // The bars over the palette picture: the right arrow of the horizontal one, the down arrow of
 // the vertical one, and the horizontal thumb at its left end.
 constexpr QPoint kRightArrow{221, 88};
@@ -29,9 +28,7 @@ constexpr QPoint kHorizontalThumb{60, 88};
 constexpr QPoint kFarRight{320, 88};
 // Column and row (0, 0) of the palette's drawing area, which the viewport covers.
 constexpr QPoint kArea{17, 17};
-constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};
 const Pixel kBlack = Pixel::fromHex(0x000000);
-const Pixel kGreen = Pixel::fromHex(0x00FF00);
 
 // Red tells the column, green the row, blue which half: a wrong offset shows in the colour.
 QRgb PatternPixel(int x, int y) { return qRgb(x & 0xFF, y, x < 256 ? 0x40 : 0xC0); }

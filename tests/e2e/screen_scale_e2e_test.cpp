@@ -13,18 +13,11 @@
 #include "e2e_fixture.h"
 #include "pixel.h"
 #include "wait.h"
+#include "window_points.h"
 
 namespace e2e {
 namespace {
 
-constexpr QPoint kPasteText{296, 346};
-constexpr QPoint kTextImageToClipboard{352, 218};
-constexpr QPoint kSevenBySevenToClipboard{176, 186};
-constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};
-constexpr QPoint kMakeStart{60, 266};
-constexpr QPoint kOpenSizePanel{120, 370};
-constexpr QPoint kHeightBox{44, 321};
-constexpr QPoint kShadedImageToClipboard{120, 346};
 const std::string kText = "Huevane\nshades";
 
 struct Exports {

@@ -12,14 +12,12 @@
 #include "e2e_fixture.h"
 #include "pixel.h"
 #include "wait.h"
+#include "window_points.h"
 
 namespace e2e {
 namespace {
 
-constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};
 constexpr QPoint kEndColour{180, 266};  // ">>"
-constexpr QPoint kPasteText{296, 346};
-constexpr QPoint kTextImageToClipboard{352, 218};
 constexpr QPoint kScrollDownArrow{464, 193};
 // The text image inside its frame: the frame's drawing area starts at (249, 17), the picture
 // 8 pixels in; 183 of its rows show above the frame's bottom border.

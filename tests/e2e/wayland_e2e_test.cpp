@@ -20,17 +20,13 @@
 #include "pixel.h"
 #include "wait.h"
 #include "wayland_session.h"
+#include "window_points.h"
 #include "x11_session.h"
 
 namespace e2e {
 namespace {
 
 constexpr QSize kClientSize{490, 392};
-constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};  // palette pixel (104, 40): pure green
-constexpr QPoint kPickedSwatch{60, 138};
-constexpr QPoint kHexToClipboard{176, 162};
-constexpr QPoint kSevenBySevenToClipboard{176, 186};
-const Pixel kGreen = Pixel::fromHex(0x00FF00);
 const Pixel kFormBackground = Pixel::fromHex(0xC0C0C0);
 
 // Where the window's drawing area is on the output: the box around the pixels of its light

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
+#include <QImage>
 #include <QRgb>
 #include <cstdio>
 #include <ostream>
@@ -27,6 +30,16 @@ inline std::ostream& operator<<(std::ostream& out, const Pixel& pixel) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%02X%02X%02X", pixel.red, pixel.green, pixel.blue);
     return out << hex << " (" << pixel.red << ", " << pixel.green << ", " << pixel.blue << ")";
+}
+
+// Every pixel of the image has the colour; a failure names the first pixel that does not.
+inline ::testing::AssertionResult IsFilledWith(const QImage& image, const Pixel& colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Pixel::fromRgb(image.pixel(x, y)) != colour)
+                return ::testing::AssertionFailure()
+                       << "pixel " << x << ", " << y << " is " << Pixel::fromRgb(image.pixel(x, y));
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace e2e

@@ -161,12 +161,7 @@ TEST_F(WaylandE2e, SevenBySevenExportArrivesAndKeepsTheTextAnotherProgramCopied)
         swatch = wayland->pastePng();
         return swatch.size() == QSize(7, 7);
     })) << "no 7 x 7 image on the clipboard";
-    for (int y = 0; y < 7; ++y) {
-        for (int x = 0; x < 7; ++x) {
-            EXPECT_EQ(Pixel::fromRgb(swatch.pixel(x, y)), kGreen)
-                << "swatch pixel " << x << ", " << y;
-        }
-    }
+    EXPECT_TRUE(IsFilledWith(swatch, kGreen));
     EXPECT_EQ(wayland->paste("text/plain"), std::optional<std::string>("copied elsewhere"));
     EXPECT_TRUE(OnlyLosslessImages(wayland->types()));
 }

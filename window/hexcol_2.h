@@ -175,6 +175,7 @@ private:
     TextImageToggles toggles_;
     TextImageRender textRender_;
     ShadedHtmlRun htmlRun_;
+    int longActionsRunning_ = 0;  // nested ones included: the hourglass shows while any runs
 };
 
 }  // namespace window

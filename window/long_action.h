@@ -4,24 +4,26 @@
 
 namespace window {
 
-// Marks a long action running and shows the hourglass for its length. However it ends, early
-// included, the flag is cleared and the default pointer comes back.
+// Marks a long action running and shows the hourglass for its length. Long actions nest (a
+// render can run inside the HTML run's event pumps), so the hourglass goes only when the last of
+// them ends. However an action ends, early included, its flag is cleared.
 class LongAction {
 public:
-    LongAction(platform::PointerService& pointer, bool& running)
-        : pointer_(pointer), running_(running) {
+    LongAction(platform::PointerService& pointer, int& actionsRunning, bool& running)
+        : pointer_(pointer), actionsRunning_(actionsRunning), running_(running) {
         running_ = true;
-        pointer_.setPointer(platform::Pointer::Hourglass);
+        if (actionsRunning_++ == 0) pointer_.setPointer(platform::Pointer::Hourglass);
     }
     ~LongAction() {
         running_ = false;
-        pointer_.setPointer(platform::Pointer::Default);
+        if (--actionsRunning_ == 0) pointer_.setPointer(platform::Pointer::Default);
     }
     LongAction(const LongAction&) = delete;
     LongAction& operator=(const LongAction&) = delete;
 
 private:
     platform::PointerService& pointer_;
+    int& actionsRunning_;
     bool& running_;
 };
 

@@ -50,7 +50,7 @@ void hexcol_2::Command13_Click() {
         return;
     }
     htmlRun_ = ShadedHtmlRun{.windowShown = form.visible()};
-    const LongAction action(services.pointer, htmlRun_.running);
+    const LongAction action(services.pointer, longActionsRunning_, htmlRun_.running);
     do {
         htmlRun_.again = false;
         makeShadedHtml();
@@ -60,8 +60,6 @@ void hexcol_2::Command13_Click() {
 // Lets pending events run; false when the window was closed meanwhile.
 bool hexcol_2::htmlGoesOn() {
     services.events.processPendingEvents();
-    // A render that ran meanwhile puts the default pointer back when it ends.
-    services.pointer.setPointer(platform::Pointer::Hourglass);
     if (htmlRun_.windowShown && !form.visible()) htmlRun_.stopped = true;
     return !htmlRun_.stopped;
 }

@@ -137,7 +137,7 @@ void hexcol_2::Command6_Click() {
         return;
     }
     textRender_ = TextImageRender{.windowShown = form.visible()};
-    const LongAction action(services.pointer, textRender_.running);
+    const LongAction action(services.pointer, longActionsRunning_, textRender_.running);
     do {
         textRender_.restart = false;
         renderTextImage();

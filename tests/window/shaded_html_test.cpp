@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -191,6 +192,24 @@ TEST_F(HtmlRunTest, HourglassShowsDuringTheRunAndGoesAfter) {
     events.duringPump = nullptr;
     ASSERT_FALSE(duringRun.empty());
     for (platform::Pointer p : duringRun) EXPECT_EQ(p, platform::Pointer::Hourglass);
+    EXPECT_EQ(pointer.history.back(), platform::Pointer::Default);
+}
+
+// A render that runs inside the HTML run's event pumps ends before the run does: the hourglass
+// stays until the run has placed its text, with no default pointer in between.
+TEST_F(HtmlRunTest, AnotherLongActionInsideTheRunKeepsTheHourglass) {
+    window->Text1.setText(std::string(3000, 'a'));
+    pointer.history.clear();
+    int pumps = 0;
+    events.duringPump = [&] {
+        if (++pumps == 2) window->Command6.press();
+    };
+    window->Command13.press();
+    events.duringPump = nullptr;
+    ASSERT_FALSE(pointer.history.empty());
+    EXPECT_EQ(pointer.history.front(), platform::Pointer::Hourglass);
+    EXPECT_EQ(
+        std::count(pointer.history.begin(), pointer.history.end(), platform::Pointer::Default), 1);
     EXPECT_EQ(pointer.history.back(), platform::Pointer::Default);
 }
 

@@ -18,7 +18,7 @@
 #include "independent.h"
 #include "platform/colour_conversion.h"
 #include "text_image_runs.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 
 namespace {
 

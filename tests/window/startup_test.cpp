@@ -2,7 +2,7 @@
 
 #include "engine/palette.h"
 #include "platform/colour_conversion.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {

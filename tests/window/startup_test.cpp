@@ -1,4 +1,7 @@
+#include <QAbstractButton>
 #include <QWidget>
+#include <string_view>
+#include <tuple>
 
 #include "engine/palette.h"
 #include "platform/colour_conversion.h"
@@ -9,6 +12,17 @@ namespace window_test {
 namespace {
 
 using Startup = WindowTest;
+
+// What a control shows as its caption: a text box its text.
+std::string CaptionOf(const platform::Control& control) {
+    if (auto* label = dynamic_cast<const platform::Label*>(&control)) return label->caption();
+    if (auto* button = dynamic_cast<const platform::CommandButton*>(&control))
+        return button->caption();
+    if (auto* text = dynamic_cast<const platform::TextBox*>(&control)) return text->text();
+    if (auto* toggle = qobject_cast<const QAbstractButton*>(control.widget()))
+        return toggle->text().toStdString();
+    return "(no caption)";
+}
 
 TEST_F(Startup, WindowHasItsCaptionFixedSizeAndBackground) {
     QWidget* form = window->form.widget();
@@ -122,6 +136,35 @@ TEST_F(Startup, EveryControlIsWhereTheLayoutPutsIt) {
         EXPECT_EQ(row.control.top(), row.y) << row.name;
         EXPECT_EQ(row.control.width(), row.w) << row.name;
         EXPECT_EQ(row.control.height(), row.h) << row.name;
+    }
+}
+
+// The benchmarks build their bare window from the rows, so each row must say how its control
+// stands once the window has started, whatever start-up did after the rows were applied.
+TEST_F(Startup, EachControlRowIsItsControlAsStarted) {
+    const window::ControlSet& controls = window->controls();
+    for (const window::ControlRow& row : window::kControlRows) {
+        const platform::Control& control = controls.control(row.name);
+        if (row.container == std::string_view(window::kFormName)) {
+            EXPECT_EQ(control.widget()->parentWidget(), window->form.clientWidget()) << row.name;
+        } else {
+            // Its place lies in its container's drawing area: another container would hide it.
+            const auto& container =
+                dynamic_cast<const platform::PictureBox&>(controls.control(row.container));
+            EXPECT_EQ(control.widget()->parentWidget(), container.clientWidget()) << row.name;
+            EXPECT_LT(row.bounds.left, container.scaleWidthPixels()) << row.name;
+            EXPECT_LT(row.bounds.top, container.scaleHeightPixels()) << row.name;
+        }
+        EXPECT_EQ(std::tuple(control.left(), control.top(), control.width(), control.height()),
+                  std::tuple(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height))
+            << row.name;
+        EXPECT_EQ(control.visible(), row.visibility == window::Visibility::Shown) << row.name;
+        if (row.caption) {
+            EXPECT_EQ(CaptionOf(control), row.caption) << row.name;
+        }
+        if (row.font) {
+            EXPECT_EQ(control.font(), *row.font) << row.name;
+        }
     }
 }
 

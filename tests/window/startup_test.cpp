@@ -168,6 +168,24 @@ TEST_F(Startup, EachControlRowIsItsControlAsStarted) {
     }
 }
 
+// A name the rows do not have, or a control taken as another kind than its row makes, stops the
+// window from starting rather than binding a control to the wrong one.
+TEST(ControlSet, NamesAndKindsThatNoRowHasAreRefused) {
+    const window::ControlRow rows[] = {
+        {"Frame", window::ControlKind::Picture, window::kFormName, {0, 0, 50, 50}},
+        {"Inside", window::ControlKind::Label, "Frame", {1, 1, 20, 10}, "caption"},
+    };
+    platform::Form form(100, 100);
+    window::ControlSet controls(form, rows);
+    EXPECT_EQ(controls.get<platform::Label>("Inside").caption(), "caption");
+    EXPECT_THROW(controls.control("Outside"), std::logic_error);
+    EXPECT_THROW(controls.get<platform::CommandButton>("Inside"), std::logic_error);
+    const window::ControlRow strayRows[] = {
+        {"Stray", window::ControlKind::Label, "Nowhere", {1, 1, 20, 10}},
+    };
+    EXPECT_THROW(window::ControlSet(form, strayRows), std::logic_error);
+}
+
 TEST_F(Startup, CaptionsAndFontsAreThoseOfTheLayout) {
     const window::hexcol_2& w = *window;
     struct Row {

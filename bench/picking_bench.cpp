@@ -33,6 +33,8 @@ constexpr QRgb kEnd = 0xFFF0E0D0;
 
 QRgb Rgb(engine::ColourValue colour) { return platform::ToQRgb(colour); }
 
+// The engine's colours in Qt's form, for the floors and the checks: the tint strip of a picked
+// colour, a column of the blend bar and the hex text of a colour.
 using TintColumns = std::array<QRgb, engine::kTintColumns>;
 
 TintColumns TintsOf(QRgb picked) {

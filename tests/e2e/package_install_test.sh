@@ -7,6 +7,8 @@ set -euo pipefail
 
 build_dir=$1
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/huevane-package-XXXXXX")
+# The tools' own temporary files (lintian leaves some behind) go where the cleanup finds them.
+export TMPDIR="$scratch"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done

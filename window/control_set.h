@@ -21,11 +21,10 @@ public:
     ControlSet& operator=(const ControlSet&) = delete;
     ~ControlSet();
 
-    // The control of the row with this name, and the row. A name that no row has is a fault of
-    // the table: the window does not start with it.
+    // The control of the row with this name. A name that no row has is a fault of the table: the
+    // window does not start with it.
     platform::Control& control(std::string_view name) { return *made(name).control; }
     const platform::Control& control(std::string_view name) const { return *made(name).control; }
-    const ControlRow& row(std::string_view name) const { return *made(name).row; }
 
     // The control of the row with this name as the class its row's kind makes; another class is
     // a fault of the table too.

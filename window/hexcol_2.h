@@ -99,6 +99,7 @@ public:
     platform::Label& Label9 = named("Label9");           // palette and image drag flag: "1" or "-1"
     platform::Label& Label8 = named("Label8");           // the clipboard text in a bitmap export
 
+    // The same controls by the names of their rows.
     const ControlSet& controls() const { return controls_; }
 
     // Start-up

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/colour_conversion.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {

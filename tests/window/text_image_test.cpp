@@ -8,7 +8,7 @@
 
 #include "engine/blend.h"
 #include "tests/engine/colour_printing.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/font_conversion.h"
 
 #include <QStringList>
 #include <cmath>

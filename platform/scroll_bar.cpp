@@ -1,5 +1,7 @@
 #include "platform/scroll_bar.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 #include <cstdlib>
 

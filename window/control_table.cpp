@@ -90,7 +90,6 @@ void hexcol_2::buildControls() {
 
     Place(Picture2, 16, 104, 209, 17);
     Picture2.setUserScale(kTintScaleWidth, kStripScaleHeight, kTintScaleWidth, kStripScaleHeight);
-    Picture2.setAutoRedraw(true);
     Picture2.setBackColor(engine::kWhite);
 
     Swatch(Picture3, 16, 128, 97, 20, engine::kWhite);
@@ -110,7 +109,6 @@ void hexcol_2::buildControls() {
     Place(Picture12, 16, 232, 209, 17);
     Picture12.setUserScale(kBlendScaleWidth, kStripScaleHeight, kBlendScaleWidth + 1,
                            kStripScaleHeight);
-    Picture12.setAutoRedraw(true);
     Picture12.setBackColor(engine::kWhite);
     Swatch(Picture10, 16, 256, 25, 20, engine::kWhite);
     Command8.setCaption("<<");
@@ -135,7 +133,6 @@ void hexcol_2::buildControls() {
     // The text image in its frame.
     Swatch(Picture15, 248, 16, 209, kTextFrameHeight, engine::kBlack);
     Place(Picture9, 8, 0, 193, kTextFrameHeight);
-    Picture9.setAutoRedraw(true);
     Picture9.setBackColor(engine::kBlack);
     Picture9.setForeColor(kRed);
     Picture9.setDrawingFont({"", kStartImagePoints, false, false});
@@ -168,7 +165,6 @@ void hexcol_2::buildControls() {
     // Both sizes first, then how the gradient runs, then the two buttons.
     platform::SetTabOrder({&Text3, &Text2, &Option1, &Option2, &Check1, &Command21, &Command22});
     Place(Picture14, 184, 8, 41, 9);
-    Picture14.setAutoRedraw(true);
     Picture14.setBackColor(kRed);
     Picture14.setVisible(false);
     Helper(Picture14);

@@ -1,8 +1,8 @@
-#include "platform/font_conversion.h"
-
 #include <QStringList>
 #include <cmath>
 #include <unordered_set>
+
+#include "platform/font_conversion.h"
 
 namespace platform {
 

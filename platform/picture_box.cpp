@@ -406,8 +406,8 @@ void PictureBox::deliverMouse(const MouseHandler& handler, int button, int shift
     // shows, so that a pick there reads the colour seen.
     if (d_->userScale && px >= 0 && py >= 0 && px < w && py < h) {
         if (const std::optional<ImagePixel> shown =
-                d_->shown.shownAt(static_cast<int>(px), static_cast<int>(py),
-                                  d_->surface->width(), d_->surface->height())) {
+                d_->shown.shownAt(static_cast<int>(px), static_cast<int>(py), d_->surface->width(),
+                                  d_->surface->height())) {
             unitX = shown->x;
             unitY = shown->y;
         }

@@ -102,8 +102,7 @@ private:
     struct Drawing;  // the widgets, the image and the rule for showing it
     void imageChanged();
     void resizeImage(int width, int height);
-    void deliverMouse(const MouseHandler& handler, int button, int shift, double x,
-                      double y) const;
+    void deliverMouse(const MouseHandler& handler, int button, int shift, double x, double y) const;
 
     std::unique_ptr<Drawing> d_;
     bool autoSize_ = false;

@@ -43,9 +43,7 @@ struct ShapedCharacters::Font {
 
 ShapedCharacters::ShapedCharacters(const QFont& font, const QFontMetrics& metrics,
                                    QPaintDevice* device)
-    : serial_(++lastSerial),
-      font_(new Font{font, metrics, device, {}}),
-      ascent_(metrics.ascent()) {
+    : serial_(++lastSerial), font_(new Font{font, metrics, device, {}}), ascent_(metrics.ascent()) {
     ascii_.fill(-1);
 }
 
@@ -78,7 +76,8 @@ ShapedCharacters::Id ShapedCharacters::shape(std::string_view character) {
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < indexes.size() && g < positions.size(); ++g) {
                 if (raw.boundingRect(indexes[g]).isEmpty()) continue;
-                glyphs_.push_back({font, indexes[g], positions[g].x(), positions[g].y() - line.ascent()});
+                glyphs_.push_back(
+                    {font, indexes[g], positions[g].x(), positions[g].y() - line.ascent()});
             }
         }
     }

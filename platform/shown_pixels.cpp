@@ -85,8 +85,7 @@ std::optional<ImagePixel> ShownPixels::shownAt(int px, int py, int areaWidth,
     return shown;
 }
 
-std::vector<std::optional<ImagePixel>> ShownPixels::shownArea(int areaWidth,
-                                                              int areaHeight) const {
+std::vector<std::optional<ImagePixel>> ShownPixels::shownArea(int areaWidth, int areaHeight) const {
     ensureUnitRanges(areaWidth, areaHeight);
     const int w = std::max(areaWidth, 0), h = std::max(areaHeight, 0);
     std::vector<std::optional<ImagePixel>> shown(static_cast<std::size_t>(w) * h);
@@ -103,7 +102,8 @@ std::vector<std::optional<ImagePixel>> ShownPixels::shownArea(int areaWidth,
             continue;
         }
         const std::uint64_t* marks = marksOfRow(top);
-        if (shownColumnsRow < 0 || !std::equal(marks, marks + width_, marksOfRow(shownColumnsRow))) {
+        if (shownColumnsRow < 0 ||
+            !std::equal(marks, marks + width_, marksOfRow(shownColumnsRow))) {
             for (int px = 0; px < w; ++px) {
                 const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
                 int column = left < right ? left : -1;

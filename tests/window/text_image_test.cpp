@@ -8,12 +8,15 @@
 
 #include "engine/blend.h"
 #include "tests/engine/colour_printing.h"
-#include "tests/window/printed_text.h"
+#include "tests/platform/printed_text.h"
 #include "window/layout.h"
 #include "window_fixture.h"
 
 namespace window_test {
 namespace {
+
+using platform_test::Print;
+using platform_test::TextWidth;
 
 using engine::ColourValue;
 using engine::MakeColour;

@@ -13,7 +13,7 @@ void PrintTo(const ImagePixel& pixel, std::ostream* os) {
 }
 }  // namespace platform
 
-namespace window_test {
+namespace platform_test {
 namespace {
 
 using platform::ImagePixel;
@@ -168,4 +168,4 @@ TEST(ShownPixels, TheWholeAreaShowsWhatEachPixelShows) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace platform_test

@@ -13,7 +13,7 @@
 #include "platform/font_conversion.h"
 #include "platform/picture_box.h"
 
-namespace window_test {
+namespace platform_test {
 
 // Text printed on a picture the plain way, one text call per piece, at the print position in the
 // picture's drawing font and colour: the reference that a batch of shaped characters must draw
@@ -67,4 +67,4 @@ inline void NewLine(platform::PictureBox& picture) {
     picture.setCurrentY(picture.currentY() + picture.textHeight());
 }
 
-}  // namespace window_test
+}  // namespace platform_test

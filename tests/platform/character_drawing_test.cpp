@@ -7,9 +7,9 @@
 #include "platform/characters.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
-#include "tests/window/printed_text.h"
+#include "printed_text.h"
 
-namespace window_test {
+namespace platform_test {
 namespace {
 
 TEST(TextCharacters, MatchesTheCharactersAndPointsIntoTheText) {
@@ -111,4 +111,4 @@ TEST(CharacterBatch, DrawsWhatPrintingEachCharacterDraws) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace platform_test

@@ -61,11 +61,9 @@ void hexcol_2::setUpColourSources() {
 
     // The tint strip and the blend bar keep one image pixel per column.
     Picture2.setUserScale(kTintScaleWidth, kStripScaleHeight, kTintScaleWidth, kStripScaleHeight);
-    Picture2.setAutoRedraw(true);
     Picture2.setBackColor(engine::kWhite);
     Picture12.setUserScale(kBlendScaleWidth, kStripScaleHeight, kBlendScaleWidth + 1,
                            kStripScaleHeight);
-    Picture12.setAutoRedraw(true);
     Picture12.setBackColor(engine::kWhite);
     for (platform::PictureBox* swatch : {&Picture3, &Picture10, &Picture11})
         swatch->setBackColor(engine::kWhite);
@@ -77,7 +75,6 @@ void hexcol_2::setUpTextImage() {
     Combo1.setBackColor(engine::kWhite);
     Combo2.setBackColor(engine::kWhite);
     Picture15.setBackColor(engine::kBlack);
-    Picture9.setAutoRedraw(true);
     Picture9.setBackColor(engine::kBlack);
     Picture9.setForeColor(kRed);
     Picture9.setDrawingFont({"", kStartImagePoints, false, false});
@@ -96,7 +93,6 @@ void hexcol_2::setUpSizePanel() {
     Command22.setCancel(true);
     // Both sizes first, then how the gradient runs, then the two buttons.
     platform::SetTabOrder({&Text3, &Text2, &Option1, &Option2, &Check1, &Command21, &Command22});
-    Picture14.setAutoRedraw(true);
     Picture14.setBackColor(kRed);
     Helper(Picture14);
     Picture13.bringToFront();

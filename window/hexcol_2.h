@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/colour.h"
+#include "engine/shaded_html.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -163,7 +164,7 @@ private:
                       const char* offCaption, bool platform::FontSpec::*style);
 
     // Shaded HTML (its state and free helpers: shaded_html.h)
-    void makeShadedHtml();
+    void makeShadedHtml(engine::HtmlForm form);
     bool htmlGoesOn();
 
     // Shaded image panel

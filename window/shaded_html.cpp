@@ -43,17 +43,21 @@ std::string HtmlSourceText(const platform::TextBox& box) {
 }
 
 // One run at a time: a click during a run asks for one more run after it, with the text and
-// settings of that time, so two runs never write into one output.
+// settings of that time, so two runs never write into one output. Shift with the click asks
+// for the HTML5 form.
 void hexcol_2::Command13_Click() {
+    const engine::HtmlForm asked =
+        Command13.clickedWithShift() ? engine::HtmlForm::Web : engine::HtmlForm::Font;
     if (htmlRun_.running) {
         htmlRun_.again = true;
+        htmlRun_.againForm = asked;
         return;
     }
-    htmlRun_ = ShadedHtmlRun{.windowShown = form.visible()};
+    htmlRun_ = ShadedHtmlRun{.againForm = asked, .windowShown = form.visible()};
     const LongAction action(services.pointer, longActionsRunning_, htmlRun_.running);
     do {
         htmlRun_.again = false;
-        makeShadedHtml();
+        makeShadedHtml(htmlRun_.againForm);
     } while (htmlRun_.again && !htmlRun_.stopped);
 }
 
@@ -64,7 +68,7 @@ bool hexcol_2::htmlGoesOn() {
     return !htmlRun_.stopped;
 }
 
-void hexcol_2::makeShadedHtml() {
+void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     std::string source = HtmlSourceText(Text1);  // a copy: nothing done meanwhile can change it
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
@@ -75,7 +79,7 @@ void hexcol_2::makeShadedHtml() {
     }
 
     engine::ShadedHtmlBuilder builder;
-    builder.Begin(Combo1.text(), platform::NumberFromText(Combo2.text()));
+    builder.Begin(Combo1.text(), platform::NumberFromText(Combo2.text()), htmlForm);
     BarSamples bar;
     bar.read(Picture12);
     bool bold = Command20.font().bold;
@@ -104,7 +108,7 @@ void hexcol_2::makeShadedHtml() {
     Picture3.setBackColor(picked);
     if (!htmlGoesOn()) return;
     PlaceTextKeepingBitmap(services.clipboard, Picture8, builder.Finish(),
-                           TextExportOrder::BitmapFirst);
+                           TextExportOrder::BitmapFirst, TextKind::Html);
 }
 
 }  // namespace window

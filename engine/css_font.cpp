@@ -144,6 +144,11 @@ bool IsFamilyList(std::string_view face) {
     return !expectFamily && (!inWords || familyEnds());
 }
 
+// Browsers read the digits as a 32-bit number, and digits beyond it as 0, where the standard
+// reads any number of digits: a size that the font form writes as "1000000000000000" shows as
+// "x-small" in Chromium, not "xxx-large". What the browser shows is what counts here.
+constexpr long long kLargestReadSize = 2147483647;
+
 }  // namespace
 
 std::optional<std::string> CssFontFamily(std::string_view face) {
@@ -156,13 +161,16 @@ std::optional<std::string_view> LegacyFontSizeKeyword(std::string_view size) {
         "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large"};
     std::size_t at = 0;
     while (at < size.size() && IsBlank(size[at])) ++at;
-    int sign = 0;
+    long long sign = 0;
     if (at < size.size() && (size[at] == '+' || size[at] == '-')) sign = size[at++] == '+' ? 1 : -1;
     const std::size_t digitsStart = at;
     long long value = 0;
-    constexpr long long kBeyond = 1000;  // any value past 7 either way is kept at the limit
-    for (; at < size.size() && std::isdigit(static_cast<unsigned char>(size[at])); ++at)
-        value = std::min(kBeyond, value * 10 + (size[at] - '0'));
+    bool fits = true;
+    for (; at < size.size() && std::isdigit(static_cast<unsigned char>(size[at])); ++at) {
+        value = value * 10 + (size[at] - '0');
+        if (value > kLargestReadSize) fits = false;
+        if (!fits) value = 0;
+    }
     if (at == digitsStart) return std::nullopt;
     if (sign != 0) value = 3 + sign * value;
     value = std::clamp(value, 1LL, 7LL);

@@ -16,8 +16,10 @@ std::optional<std::string> CssFontFamily(std::string_view face);
 // The CSS keyword for the size attribute of a <font>, by the HTML standard's rules for parsing
 // a legacy font size: blanks skipped, an optional "+" or "-" (relative to 3), the digits that
 // follow, the value kept within 1 to 7, then 1 "x-small" ... 3 "medium" ... 7 "xxx-large". So
-// "0" and "-2" give "x-small", "1.5" gives "x-small", "-0.25" gives "medium" and
-// "1000000000000000" gives "xxx-large". Nothing when no digit follows: the size is then ignored.
+// "0" and "-2" give "x-small", "1.5" gives "x-small", "-0.25" gives "medium" and "8" gives
+// "xxx-large". Digits beyond 2147483647 read as 0, as browsers read them, so that
+// "1000000000000000" gives "x-small" and "-1000000000000000" "medium". Nothing when no digit
+// follows: the size is then ignored.
 std::optional<std::string_view> LegacyFontSizeKeyword(std::string_view size);
 
 }  // namespace engine

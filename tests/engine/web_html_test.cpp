@@ -35,8 +35,12 @@ TEST(LegacyFontSizeKeyword, FollowsTheRulesForALegacyFontSize) {
         {"-0.25", "medium"},
         {"1.5", "x-small"},
         {"0.1", "x-small"},
-        {"1000000000000000", "xxx-large"},
-        {"-1000000000000000", "x-small"},
+        {"1000000000000000", "x-small"},
+        {"2147483647", "xxx-large"},
+        {"2147483648", "x-small"},
+        {"-2147483647", "x-small"},
+        {"-2147483648", "medium"},
+        {"-1000000000000000", "medium"},
         {" 4", "large"},
         {"", std::nullopt},
         {"-", std::nullopt},
@@ -141,8 +145,7 @@ TEST(ShadedWebHtml, FaceAndSizeAreWrittenAsTheFontFormsAttributesReadBack) {
         {"\"Comic Sans\", serif", 0,
          R"(<span style="font-size:x-small;font-family:&quot;Comic Sans&quot;, serif"></span>)"},
         {"Arial; color: red", -2, R"(<span style="font-size:x-small"></span>)"},
-        {"Line\r\nFace", 1e300,
-         R"(<span style="font-size:xxx-large;font-family:LineFace"></span>)"},
+        {"Line\r\nFace", 1e300, R"(<span style="font-size:x-small;font-family:LineFace"></span>)"},
     };
     for (const Case& c : cases) EXPECT_EQ(BuildWeb({}, c.face, c.size), c.expected) << c.face;
 }

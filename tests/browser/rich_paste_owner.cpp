@@ -1,12 +1,13 @@
 // The real window on the X server of DISPLAY, made to export a shaded text with the HTML
 // button (clicked with Shift when the first argument is "web"), and left running as the owner
 // of the clipboard until its standard input closes. It prints the exported text on one line.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTest>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/qt_services.h"
 #include "window/hexcol_2.h"

@@ -68,21 +68,23 @@ bool IsForbiddenInText(char32_t code) {
     return (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
 }
 
-// The character without what HTML forbids in text; most often the character itself.
+// The character without what HTML forbids in text; most often the character itself, then
+// nothing is copied.
 std::string_view WithoutForbidden(std::string_view character, std::string& kept) {
-    kept.clear();
-    bool dropped = false;
-    for (std::size_t at = 0; at < character.size();) {
+    const auto forbiddenAt = [&](std::size_t at, std::size_t& length) {
         char32_t code = 0;
-        const std::size_t length = DecodeAt(character, at, code);
-        if (IsForbiddenInText(code)) {
-            dropped = true;
-        } else {
-            kept += character.substr(at, length);
-        }
-        at += length;
+        length = DecodeAt(character, at, code);
+        return IsForbiddenInText(code);
+    };
+    std::size_t at = 0;
+    std::size_t length = 0;
+    while (at < character.size() && !forbiddenAt(at, length)) at += length;
+    if (at == character.size()) return character;
+    kept.assign(character.substr(0, at));
+    for (at += length; at < character.size(); at += length) {
+        if (!forbiddenAt(at, length)) kept += character.substr(at, length);
     }
-    return dropped ? std::string_view(kept) : character;
+    return kept;
 }
 
 // The attribute form of a face character, with the semicolon an attribute value needs.

@@ -110,6 +110,15 @@ std::string Build(const Run& run, engine::HtmlForm form) {
     return builder.Finish();
 }
 
+// NUL, two other controls, a C1 control and a noncharacter among letters, and a form feed.
+constexpr char kForbiddenText[] =
+    "a\0b\x01"
+    "c\x7F"
+    "d\xC2\x85"
+    "e\xEF\xB7\x90"
+    "f\fg";
+const std::string_view kForbidden(kForbiddenText, sizeof kForbiddenText - 1);
+
 std::vector<Run> Runs() {
     std::vector<Run> runs = {
         Shaded("worked example", "Hi\r\na  b", "."),
@@ -119,14 +128,7 @@ std::vector<Run> Runs() {
         Shaded("one colour after a leading space", " Hello there", "B", "Times New Roman", 3, true),
         Shaded("entities and a tab", "a\"b<c>d&e\tf", "i"),
         Shaded("line feed line ends", "ab\ncd\n\nef", "."),
-        Shaded("characters HTML forbids",
-               std::string("a\0b\x01"
-                           "c\x7F"
-                           "d\xC2\x85"
-                           "e\xEF\xB7\x90"
-                           "f\fg",
-                           19),
-               "b"),
+        Shaded("characters HTML forbids", kForbidden, "b"),
         Shaded("emoji and accent", "e\xCC\x81 \xF0\x9F\x98\x80 ok", "."),
         Shaded("bold switched off during the run", "abcdef", "bbb..."),
         Shaded("italic switched on during the run", "abcdef", "..iiii"),

@@ -206,6 +206,9 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
                 data->setData(kUtf8Text, QByteArray(item.text.data(),
                                                     static_cast<qsizetype>(item.text.size())));
             placed = true;
+        } else if (item.kind == ClipboardItem::Kind::Html) {
+            data->setHtml(FromUtf8(item.text));
+            placed = true;
         } else if (!item.bitmap.isEmpty()) {
             data->setBitmap(item.bitmap.toQImage());
             placed = true;

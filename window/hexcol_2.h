@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/colour.h"
+#include "engine/shaded_html.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -182,7 +183,7 @@ private:
                       const char* offCaption, bool platform::FontSpec::*style);
 
     // Shaded HTML (its free helpers: shaded_html.h)
-    void makeShadedHtml();
+    void makeShadedHtml(engine::HtmlForm htmlForm);
 
     // Shaded image panel
     void closeSizePanel();
@@ -196,6 +197,8 @@ private:
     LongAction textRender_{hourglass_, services.events, [this] { return form.visible(); }};
     TextImagePass renderPass_;
     LongAction htmlRun_{hourglass_, services.events, [this] { return form.visible(); }};
+    // The form the last click on the HTML button asked for: Shift asks for the HTML5 one.
+    engine::HtmlForm htmlFormAsked_ = engine::HtmlForm::Font;
 };
 
 }  // namespace window

@@ -23,10 +23,12 @@ QImage DrawnAt(QWidget* window, double scale) {
     return drawn;
 }
 
+enum class Side { Left, Right, Top, Bottom };
+
 // The screen pixels that a crossing of one side of a box meets, from the outside in, across
 // the middle of that side and as far as the middle of the box: those whose centres lie inside
 // the box.
-std::vector<QRgb> FromOutsideIn(const QImage& drawn, const QRect& box, double scale, int side) {
+std::vector<QRgb> FromOutsideIn(const QImage& drawn, const QRect& box, double scale, Side side) {
     const auto first = [&](int logical) {
         return static_cast<int>(std::ceil(logical * scale - 0.5));
     };
@@ -35,23 +37,29 @@ std::vector<QRgb> FromOutsideIn(const QImage& drawn, const QRect& box, double sc
     const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
     std::vector<QRgb> pixels;
     switch (side) {
-        case 0:
+        case Side::Left:
             for (int x = left; x <= middleX; ++x) pixels.push_back(drawn.pixel(x, middleY));
             break;
-        case 1:
+        case Side::Right:
             for (int x = right; x >= middleX; --x) pixels.push_back(drawn.pixel(x, middleY));
             break;
-        case 2:
+        case Side::Top:
             for (int y = top; y <= middleY; ++y) pixels.push_back(drawn.pixel(middleX, y));
             break;
-        default:
+        case Side::Bottom:
             for (int y = bottom; y >= middleY; --y) pixels.push_back(drawn.pixel(middleX, y));
             break;
     }
     return pixels;
 }
 
-const char* const kSides[] = {"left", "right", "top", "bottom"};
+struct NamedSide {
+    Side side;
+    const char* name;
+};
+
+const NamedSide kSides[] = {
+    {Side::Left, "left"}, {Side::Right, "right"}, {Side::Top, "top"}, {Side::Bottom, "bottom"}};
 
 struct Scale {
     const char* name;
@@ -81,9 +89,9 @@ TEST_P(ScaledBorders, TheDarkLineMeetsThePictureWithNoGap) {
     };
     for (const Row& row : rows) {
         const QRect box(row.box.left(), row.box.top(), row.box.width(), row.box.height());
-        for (int side = 0; side < 4; ++side) {
-            SCOPED_TRACE(std::string(row.name) + ", " + kSides[side] + " side");
-            const std::vector<QRgb> pixels = FromOutsideIn(drawn, box, scale, side);
+        for (const NamedSide& side : kSides) {
+            SCOPED_TRACE(std::string(row.name) + ", " + side.name + " side");
+            const std::vector<QRgb> pixels = FromOutsideIn(drawn, box, scale, side.side);
             ASSERT_FALSE(pixels.empty());
             EXPECT_EQ(pixels.front(), kBorder) << "the border does not reach the box's edge";
             std::size_t line = 0;

@@ -2,18 +2,17 @@
 
 namespace window {
 
+// The kept image is another program's data as it came, never decoded: the holder picture stays
+// empty, so nothing kept by an earlier export can reach the clipboard.
 void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
                             const std::string& text, TextExportOrder order) {
-    keptBitmap.setPicture(clipboard.bitmap());
-    platform::ClipboardItem newText = platform::ClipboardItem::OfText(text);
-    platform::ClipboardItem heldBitmap = platform::ClipboardItem::OfBitmap(keptBitmap.picture());
-    if (order == TextExportOrder::TextFirst)
-        clipboard.replace({std::move(newText), std::move(heldBitmap)});
-    else
-        clipboard.replace({std::move(heldBitmap), std::move(newText)});
-    // Back on the clipboard, the bitmap is let go here: a large one would otherwise stay in
-    // memory until the next text export.
     keptBitmap.setPicture(platform::Bitmap());
+    platform::ClipboardItem newText = platform::ClipboardItem::OfText(text);
+    platform::ClipboardItem heldImage = clipboard.heldImage();
+    if (order == TextExportOrder::TextFirst)
+        clipboard.replace({std::move(newText), std::move(heldImage)});
+    else
+        clipboard.replace({std::move(heldImage), std::move(newText)});
 }
 
 void PlaceBitmapKeepingText(platform::Clipboard& clipboard, platform::Label& keptText,

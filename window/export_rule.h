@@ -15,7 +15,8 @@ namespace window {
 // Which of the two formats a text export places on the clipboard first.
 enum class TextExportOrder { TextFirst, BitmapFirst };
 
-// Places a text and puts back the bitmap the clipboard held, if any; keptBitmap holds it meanwhile.
+// Places a text and puts back the image the clipboard held, if any, as it came; keptBitmap is left
+// empty, for the image is never decoded into a picture.
 void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
                             const std::string& text, TextExportOrder order);
 

@@ -314,17 +314,20 @@ QtClipboard::QtClipboard() = default;
 QtClipboard::~QtClipboard() = default;
 
 // On X11 another program's clipboard is asked over the connection of our own; our own export,
-// and every clipboard elsewhere, through Qt.
+// and every clipboard elsewhere, through Qt. Whose the clipboard is, Qt learns from the X server
+// when asked for its data, which asks no owner anything; its own flag may still say ours while
+// the news that another program took it waits in the queue.
 std::unique_ptr<ClipboardOffer> QtClipboard::offer() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (OnX11() && !clipboard->ownsClipboard()) {
+    const QMimeData* current = clipboard->mimeData();
+    if (OnX11() && !dynamic_cast<const LosslessClipboardData*>(current)) {
         if (!x11Tried_) {
             x11_ = X11Selection::Connect();
             x11Tried_ = true;
         }
         if (x11_) return std::make_unique<X11Offer>(*x11_);
     }
-    return std::make_unique<QtOffer>(clipboard->mimeData());
+    return std::make_unique<QtOffer>(current);
 }
 
 std::string QtClipboard::text() const {
@@ -385,6 +388,7 @@ ClipboardItem QtClipboard::heldImage() const {
 }
 
 void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
+    countReplacement();
     QClipboard* clipboard = QGuiApplication::clipboard();
     bool placed = false;
     auto* data = new LosslessClipboardData;

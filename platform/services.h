@@ -83,6 +83,15 @@ public:
     // other encodings.
     virtual void replace(const std::vector<ClipboardItem>& items) = 0;
     void clear() { replace({}); }
+    // How many times the content was replaced: an export that waited while others ran can tell
+    // whether one of them placed its own meanwhile.
+    unsigned long long replacements() const { return replacements_; }
+
+protected:
+    void countReplacement() { ++replacements_; }
+
+private:
+    unsigned long long replacements_ = 0;
 };
 
 struct Services {

@@ -164,6 +164,7 @@ private:
 
     // Shaded HTML (its state and free helpers: shaded_html.h)
     void makeShadedHtml();
+    void placeShadedHtml(const std::string& html);
     bool htmlGoesOn();
 
     // Shaded image panel

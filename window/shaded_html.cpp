@@ -47,14 +47,27 @@ std::string HtmlSourceText(const platform::TextBox& box) {
 void hexcol_2::Command13_Click() {
     if (htmlRun_.running) {
         htmlRun_.again = true;
+        htmlRun_.againAskedAt = services.clipboard.replacements();
         return;
     }
-    htmlRun_ = ShadedHtmlRun{.windowShown = form.visible()};
+    htmlRun_ =
+        ShadedHtmlRun{.windowShown = form.visible(), .askedAt = services.clipboard.replacements()};
     const LongAction action(services.pointer, longActionsRunning_, htmlRun_.running);
-    do {
+    makeShadedHtml();
+    while (htmlRun_.again && !htmlRun_.stopped) {
         htmlRun_.again = false;
+        htmlRun_.askedAt = htmlRun_.againAskedAt;
         makeShadedHtml();
-    } while (htmlRun_.again && !htmlRun_.stopped);
+    }
+}
+
+// The last export the user asked for is the one that stays: a run whose events let another
+// export place its own does not replace it at its end.
+void hexcol_2::placeShadedHtml(const std::string& html) {
+    if (services.clipboard.replacements() != htmlRun_.askedAt) return;
+    PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst);
+    // The run asked for meanwhile was asked for after this one.
+    if (htmlRun_.again) htmlRun_.againAskedAt = services.clipboard.replacements();
 }
 
 // Lets pending events run; false when the window was closed meanwhile.
@@ -69,8 +82,7 @@ void hexcol_2::makeShadedHtml() {
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
     if (n == 0) {
-        PlaceTextKeepingBitmap(services.clipboard, Picture8, kNoHtmlText,
-                               TextExportOrder::BitmapFirst);
+        placeShadedHtml(kNoHtmlText);
         return;
     }
 
@@ -103,8 +115,7 @@ void hexcol_2::makeShadedHtml() {
     }
     Picture3.setBackColor(picked);
     if (!htmlGoesOn()) return;
-    PlaceTextKeepingBitmap(services.clipboard, Picture8, builder.Finish(),
-                           TextExportOrder::BitmapFirst);
+    placeShadedHtml(builder.Finish());
 }
 
 }  // namespace window

@@ -14,6 +14,10 @@ struct ShadedHtmlRun {
     bool again = false;
     bool stopped = false;
     bool windowShown = false;
+    // The clipboard's replacement count when the run (or the run asked for after it) was asked
+    // for: an export placed since then was asked for later, and stays.
+    unsigned long long askedAt = 0;
+    unsigned long long againAskedAt = 0;
 };
 
 // What the HTML is made of: the selection exactly as selected, spaces and all, when there is

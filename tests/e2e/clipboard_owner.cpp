@@ -26,9 +26,10 @@ xcb_atom_t Atom(xcb_connection_t* c, const std::string& name) {
 std::string Name(xcb_connection_t* c, xcb_atom_t atom) {
     xcb_get_atom_name_reply_t* reply =
         xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr);
-    std::string name = reply ? std::string(xcb_get_atom_name_name(reply),
-                                           static_cast<std::size_t>(xcb_get_atom_name_name_length(reply)))
-                             : std::string("?");
+    std::string name =
+        reply ? std::string(xcb_get_atom_name_name(reply),
+                            static_cast<std::size_t>(xcb_get_atom_name_name_length(reply)))
+              : std::string("?");
     std::free(reply);
     return name;
 }
@@ -89,9 +90,9 @@ int main(int argc, char** argv) {
             std::printf("request %s\n", Name(c, request->target).c_str());
             std::fflush(stdout);
             if (request->target == targetsAtom && !targets.empty()) {
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor,
-                                    request->property, XCB_ATOM_ATOM, 32,
-                                    static_cast<uint32_t>(targets.size()), targets.data());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, request->property,
+                                    XCB_ATOM_ATOM, 32, static_cast<uint32_t>(targets.size()),
+                                    targets.data());
                 xcb_selection_notify_event_t notify{};
                 notify.response_type = XCB_SELECTION_NOTIFY;
                 notify.time = request->time;

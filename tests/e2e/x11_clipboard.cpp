@@ -64,7 +64,8 @@ std::uint32_t X11Clipboard::owner(const std::string& selection) const {
     std::uint32_t window = 0;
     if (!xcb_connection_has_error(c)) {
         xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(selection.size()), selection.data()),
+            c,
+            xcb_intern_atom(c, 1, static_cast<std::uint16_t>(selection.size()), selection.data()),
             nullptr);
         if (atom && atom->atom != XCB_ATOM_NONE) {
             xcb_get_selection_owner_reply_t* reply =

@@ -12,7 +12,6 @@
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
-#include "window/long_action.h"
 
 namespace window {
 
@@ -42,39 +41,30 @@ std::string HtmlSourceText(const platform::TextBox& box) {
     return selection.empty() ? box.text() : selection;
 }
 
-// One run at a time: a click during a run asks for one more run after it, with the text and
-// settings of that time, so two runs never write into one output.
+// One run at a time: a click during a run asks for one more run once it has placed its text,
+// with the text and settings of that time, so two runs never write into one output. Closing the
+// window ends a run without placing anything.
 void hexcol_2::Command13_Click() {
-    if (htmlRun_.running) {
-        htmlRun_.again = true;
-        htmlRun_.againAskedAt = services.clipboard.replacements();
-        return;
+    const unsigned long long askedAt = services.clipboard.replacements();
+    if (htmlRun_.running()) {
+        htmlAgainAskedAt_ = askedAt;
+    } else {
+        htmlAskedAt_ = askedAt;
+        htmlAgainAskedAt_ = askedAt;
     }
-    htmlRun_ =
-        ShadedHtmlRun{.windowShown = form.visible(), .askedAt = services.clipboard.replacements()};
-    const LongAction action(services.pointer, longActionsRunning_, htmlRun_.running);
-    makeShadedHtml();
-    while (htmlRun_.again && !htmlRun_.stopped) {
-        htmlRun_.again = false;
-        htmlRun_.askedAt = htmlRun_.againAskedAt;
+    htmlRun_.run([this] {
         makeShadedHtml();
-    }
+        htmlAskedAt_ = htmlAgainAskedAt_;  // a pass that follows is the one asked for meanwhile
+    });
 }
 
-// The last export the user asked for is the one that stays: a run whose events let another
-// export place its own does not replace it at its end.
+// The last export the user asked for is the one that stays: a pass whose event pumps let
+// another export place its own does not replace it at its end.
 void hexcol_2::placeShadedHtml(const std::string& html) {
-    if (services.clipboard.replacements() != htmlRun_.askedAt) return;
+    if (services.clipboard.replacements() != htmlAskedAt_) return;
     PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst);
-    // The run asked for meanwhile was asked for after this one.
-    if (htmlRun_.again) htmlRun_.againAskedAt = services.clipboard.replacements();
-}
-
-// Lets pending events run; false when the window was closed meanwhile.
-bool hexcol_2::htmlGoesOn() {
-    services.events.processPendingEvents();
-    if (htmlRun_.windowShown && !form.visible()) htmlRun_.stopped = true;
-    return !htmlRun_.stopped;
+    // A run asked for while this one ran was asked for after it.
+    htmlAgainAskedAt_ = services.clipboard.replacements();
 }
 
 void hexcol_2::makeShadedHtml() {
@@ -102,7 +92,7 @@ void hexcol_2::makeShadedHtml() {
             engine::TextSampleColumn(static_cast<long long>(n), static_cast<long long>(i)));
         if ((i - 1) % kCharactersBetweenEvents == 0) {
             if (bar.colours[column]) Picture3.setBackColor(*bar.colours[column]);
-            if (!htmlGoesOn()) return;
+            if (!htmlRun_.pump()) return;
             bar.read(Picture12);
             bold = Command20.font().bold;
             italic = Command19.font().italic;
@@ -114,7 +104,7 @@ void hexcol_2::makeShadedHtml() {
         builder.AddCharacter(characters[i - 1], pickedHex, bold, italic);
     }
     Picture3.setBackColor(picked);
-    if (!htmlGoesOn()) return;
+    if (!htmlRun_.pump()) return;
     placeShadedHtml(builder.Finish());
 }
 

@@ -88,6 +88,17 @@ TEST_F(ClipboardExport, EveryTextTargetGivesBackTheOtherProgramsBytesAsTheyCame)
     }
 }
 
+// A text too large for one transfer comes in pieces (INCR), and is kept whole.
+TEST_F(ClipboardExport, SevenBySevenKeepsATextOfManyMegabytesWhole) {
+    std::string text(5000000, 'a');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+    putClipboardText(text);
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
+    ASSERT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+    EXPECT_TRUE(readClipboardText() == std::optional<std::string>(text));
+}
+
 // Over the paste limit (5793 x 5793 at 4 bytes a pixel is just over 128 MiB), the image another
 // program copied is still kept by a text export: its PNG goes back byte for byte.
 TEST_F(ClipboardExport, HexKeepsAnImageTooLargeToPasteAsItCame) {

@@ -11,7 +11,7 @@
 #include <QMimeData>
 #include <QScreen>
 
-#include "platform/fonts.h"
+#include "platform/font_conversion.h"
 #include "platform/utf8.h"
 #include "platform/x11_selection.h"
 
@@ -410,6 +410,9 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
         } else if (item.kind == ClipboardItem::Kind::Encoded) {
             if (item.bytes.empty()) continue;
             data->setData(QString::fromStdString(item.format), ToByteArray(item.bytes));
+            placed = true;
+        } else if (item.kind == ClipboardItem::Kind::Html) {
+            data->setHtml(FromUtf8(item.text));
             placed = true;
         } else if (!item.bitmap.isEmpty()) {
             data->setBitmap(item.bitmap.toQImage());

@@ -44,10 +44,11 @@ public:
     virtual void processPendingEvents() = 0;
 };
 
-// One clipboard format placed by an export: a text, a bitmap, or another program's data in the
-// format and with the bytes it came in (an image kept without decoding it).
+// One clipboard format placed by an export: a text, a bitmap, HTML for editors that take it
+// (offered beside the same HTML as text), or another program's data in the format and with the
+// bytes it came in (an image kept without decoding it).
 struct ClipboardItem {
-    enum class Kind { Text, Bitmap, Encoded };
+    enum class Kind { Text, Bitmap, Html, Encoded };
     Kind kind;
     std::string text;
     Bitmap bitmap;
@@ -55,6 +56,9 @@ struct ClipboardItem {
     std::string bytes;   // of an encoded item
     static ClipboardItem OfText(std::string text) {
         return {Kind::Text, std::move(text), {}, {}, {}};
+    }
+    static ClipboardItem OfHtml(std::string html) {
+        return {Kind::Html, std::move(html), {}, {}, {}};
     }
     static ClipboardItem OfBitmap(Bitmap bitmap) {
         return {Kind::Bitmap, {}, std::move(bitmap), {}, {}};

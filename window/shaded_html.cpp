@@ -8,10 +8,10 @@
 #include "engine/shaded_html.h"
 #include "platform/characters.h"
 #include "platform/number_text.h"
+#include "window/appearance.h"
 #include "window/blend_bar.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
-#include "window/layout.h"
 
 namespace window {
 
@@ -42,9 +42,10 @@ std::string HtmlSourceText(const platform::TextBox& box) {
 }
 
 // One run at a time: a click during a run asks for one more run once it has placed its text,
-// with the text and settings of that time, so two runs never write into one output. Closing the
-// window ends a run without placing anything.
+// with the text, settings and form of that time, so two runs never write into one output.
+// Closing the window ends a run without placing anything. Shift with the click asks for HTML5.
 void hexcol_2::Command13_Click() {
+    htmlFormAsked_ = Command13.clickedWithShift() ? engine::HtmlForm::Web : engine::HtmlForm::Font;
     const unsigned long long askedAt = services.clipboard.replacements();
     if (htmlRun_.running()) {
         htmlAgainAskedAt_ = askedAt;
@@ -53,31 +54,31 @@ void hexcol_2::Command13_Click() {
         htmlAgainAskedAt_ = askedAt;
     }
     htmlRun_.run([this] {
-        makeShadedHtml();
+        makeShadedHtml(htmlFormAsked_);
         htmlAskedAt_ = htmlAgainAskedAt_;  // a pass that follows is the one asked for meanwhile
     });
 }
 
 // The last export the user asked for is the one that stays: a pass whose event pumps let
 // another export place its own does not replace it at its end.
-void hexcol_2::placeShadedHtml(const std::string& html) {
+void hexcol_2::placeShadedHtml(const std::string& html, TextKind kind) {
     if (services.clipboard.replacements() != htmlAskedAt_) return;
-    PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst);
+    PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst, kind);
     // A run asked for while this one ran was asked for after it.
     htmlAgainAskedAt_ = services.clipboard.replacements();
 }
 
-void hexcol_2::makeShadedHtml() {
+void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     std::string source = HtmlSourceText(Text1);  // a copy: nothing done meanwhile can change it
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
     if (n == 0) {
-        placeShadedHtml(kNoHtmlText);
+        placeShadedHtml(kNoHtmlText, TextKind::Plain);
         return;
     }
 
     engine::ShadedHtmlBuilder builder;
-    builder.Begin(Combo1.text(), platform::NumberFromText(Combo2.text()));
+    builder.Begin(Combo1.text(), platform::NumberFromText(Combo2.text()), htmlForm);
     BarSamples bar;
     bar.read(Picture12);
     bool bold = Command20.font().bold;
@@ -105,7 +106,7 @@ void hexcol_2::makeShadedHtml() {
     }
     Picture3.setBackColor(picked);
     if (!htmlRun_.pump()) return;
-    placeShadedHtml(builder.Finish());
+    placeShadedHtml(builder.Finish(), TextKind::Html);
 }
 
 }  // namespace window

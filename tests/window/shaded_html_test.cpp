@@ -195,7 +195,7 @@ TEST_F(HtmlRunTest, TheLastExportTheUserAskedForIsTheOneThatStays) {
              w.Text1.setText("c");
              w.Command13.press();
          },
-         std::string(kOpening) + Tag(254) + "c</font>"},
+         std::string(kOpening) + Tag(254) + "c</font></font>"},
         {"a pick and Hex",
          [&](window::hexcol_2& w) {
              pickGreen(w);

@@ -149,7 +149,9 @@ bool AppWindow::askToClose() const {
         message.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&message));
-        sent = xcb_flush(c) > 0;
+        // A round trip: the server has taken the message before the connection goes.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        sent = !xcb_connection_has_error(c);
     }
     xcb_disconnect(c);
     return sent;

@@ -19,10 +19,11 @@ namespace {
 // which lays any text out in time proportional to its length.
 constexpr qsizetype kLongestWordWrappedParagraph = 10000;
 
+// Only a line feed ends a paragraph in the box (held_text.h): the other breaks are stand-ins.
 bool HasLongParagraph(const QString& text) {
     qsizetype run = 0;
     for (const QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c == QLatin1Char('\n'))
             run = 0;
         else if (++run > kLongestWordWrappedParagraph)
             return true;
@@ -141,12 +142,15 @@ void TextBox::setText(const std::string& text) {
                                     ? QTextOption::WrapAnywhere
                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QTextDocument* document = multi_->document();
-        const bool nothingToUndo = document->isEmpty() && !document->isUndoAvailable();
-        if (nothingToUndo) document->setUndoRedoEnabled(false);
-        QTextCursor cursor(document);
-        cursor.select(QTextCursor::Document);
-        InsertHeldText(cursor, string);
-        if (nothingToUndo) document->setUndoRedoEnabled(true);
+        if (document->isEmpty() && !document->isUndoAvailable()) {
+            // The box's first text: there is nothing for undo to bring back.
+            document->setUndoRedoEnabled(false);
+            QTextCursor start(document);
+            InsertHeldText(start, string);
+            document->setUndoRedoEnabled(true);
+        } else {
+            ReplaceHeldText(*document, string);
+        }
         multi_->setTextCursor(QTextCursor(document));
         return;
     }

@@ -14,22 +14,25 @@ namespace platform {
 // the text image draws one: at a line feed.
 //
 // - A carriage return followed by a line feed is a paragraph break, as the box makes of Return.
-// - A line feed alone is a paragraph break too, one whose separator is marked as a line feed (its
-//   character format has an object type of ours). Text from this desktop ends its lines so, and
-//   a paragraph per line keeps every edit and every layout to the paragraph concerned. Qt leaves
-//   the object type out of the formats that a typed line end and typed text take from their
-//   neighbours, so the mark stays with the line feed it was given to.
+// - A line feed alone is a paragraph break too, marked as one on the paragraph that follows it.
+//   Text from this desktop ends its lines so, and a paragraph per line keeps every edit and every
+//   layout to the paragraph concerned.
 // - A lone carriage return, a line separator U+2028, a paragraph separator U+2029 and the two
 //   characters that Qt also takes for paragraph breaks (U+FDD0, U+FDD1) break no line in the
 //   image. Each is held by a stand-in: an object character that the box shows as a small framed
 //   label ("CR", "LS", "PS") on the line and that reads back as the character it stands for.
-//   Text typed next to a stand-in is plain text, for the same reason.
+//   Text typed next to a stand-in is plain text: Qt leaves the object type out of the format
+//   that typed text takes from its neighbour.
 //
 // Undo and redo keep the marks and the stand-ins, since they keep the formats of what they bring
 // back.
 
 // Replaces the cursor's selection by the text, held character for character, as one edit.
 void InsertHeldText(QTextCursor& cursor, const QString& text);
+
+// Inserts a line end typed at the cursor: a paragraph break that reads as carriage return and
+// line feed, also where the paragraph typed into follows a lone line feed.
+void InsertTypedLineEnd(QTextCursor& cursor);
 
 // Replaces the whole text of the document by `text` as one step of its undo history that keeps
 // the text it replaced: Qt's own history of the edit would keep a record of every fragment

@@ -57,15 +57,18 @@ protected:
         setTextCursor(cursor);
         ensureCursorVisible();
     }
-    // Qt makes Shift+Return a line break inside the paragraph, which the box would hold as a
-    // lone line feed; every typed line end is carriage return and line feed.
+    // Every typed line end is carriage return and line feed: Qt would give the paragraph it
+    // makes of Return the format of the one typed into, which may follow a lone line feed, and
+    // make Shift+Return a line break inside the paragraph.
     void keyPressEvent(QKeyEvent* event) override {
-        const bool lineEnd = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (lineEnd && (event->modifiers() & Qt::ShiftModifier)) {
-            QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                            event->text(), event->isAutoRepeat(), event->count());
-            QPlainTextEdit::keyPressEvent(&plain);
-            event->setAccepted(plain.isAccepted());
+        const bool lineEnd = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                             !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+        if (lineEnd && !isReadOnly()) {
+            QTextCursor cursor = textCursor();
+            InsertTypedLineEnd(cursor);
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            event->accept();
             return;
         }
         QPlainTextEdit::keyPressEvent(event);

@@ -9,6 +9,10 @@
 
 #include "platform/utf8.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -29,6 +33,17 @@ bool HasLongParagraph(const QString& text) {
             return true;
     }
     return false;
+}
+
+// A text box that let go of a text of this many characters or more gives the memory freed back.
+constexpr int kLargeText = 1 << 18;
+
+// The C library keeps freed memory for later use: after the box let go of a large text, and a
+// render of it let go of its working copies, the program would stay as large as at its peak.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void BreakAnywhere(QPlainTextEdit& edit) {
@@ -145,6 +160,7 @@ void TextBox::setText(const std::string& text) {
                                     ? QTextOption::WrapAnywhere
                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QTextDocument* document = multi_->document();
+        const int charactersBefore = document->characterCount();
         if (document->isEmpty() && !document->isUndoAvailable()) {
             // The box's first text: there is nothing for undo to bring back.
             document->setUndoRedoEnabled(false);
@@ -155,6 +171,7 @@ void TextBox::setText(const std::string& text) {
             ReplaceHeldText(*document, string);
         }
         multi_->setTextCursor(QTextCursor(document));
+        if (charactersBefore - document->characterCount() >= kLargeText) ReturnFreedMemory();
         return;
     }
     settingText_ = true;

@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/toggle_controls.h"
+#include "window/long_action.h"
 #include "window/shaded_html.h"
 #include "window/text_image.h"
 
@@ -162,9 +163,8 @@ private:
     void switchToggle(int& number, platform::CommandButton& button, const char* onCaption,
                       const char* offCaption, bool platform::FontSpec::*style);
 
-    // Shaded HTML (its state and free helpers: shaded_html.h)
+    // Shaded HTML (its free helpers: shaded_html.h)
     void makeShadedHtml();
-    bool htmlGoesOn();
 
     // Shaded image panel
     void closeSizePanel();
@@ -173,9 +173,11 @@ private:
     void drawShadedImage(int width, int height);
 
     TextImageToggles toggles_;
-    TextImageRender textRender_;
-    ShadedHtmlRun htmlRun_;
-    int longActionsRunning_ = 0;  // nested ones included: the hourglass shows while any runs
+    // The two long actions, the render and the HTML run, show one hourglass between them.
+    LongAction::Hourglass hourglass_{services.pointer};
+    LongAction textRender_{hourglass_, services.events, [this] { return form.visible(); }};
+    TextImagePass renderPass_;
+    LongAction htmlRun_{hourglass_, services.events, [this] { return form.visible(); }};
 };
 
 }  // namespace window

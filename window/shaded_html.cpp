@@ -12,7 +12,6 @@
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
-#include "window/long_action.h"
 
 namespace window {
 
@@ -42,26 +41,11 @@ std::string HtmlSourceText(const platform::TextBox& box) {
     return selection.empty() ? box.text() : selection;
 }
 
-// One run at a time: a click during a run asks for one more run after it, with the text and
-// settings of that time, so two runs never write into one output.
+// One run at a time: a click during a run asks for one more run once it has placed its text,
+// with the text and settings of that time, so two runs never write into one output. Closing the
+// window ends a run without placing anything.
 void hexcol_2::Command13_Click() {
-    if (htmlRun_.running) {
-        htmlRun_.again = true;
-        return;
-    }
-    htmlRun_ = ShadedHtmlRun{.windowShown = form.visible()};
-    const LongAction action(services.pointer, longActionsRunning_, htmlRun_.running);
-    do {
-        htmlRun_.again = false;
-        makeShadedHtml();
-    } while (htmlRun_.again && !htmlRun_.stopped);
-}
-
-// Lets pending events run; false when the window was closed meanwhile.
-bool hexcol_2::htmlGoesOn() {
-    services.events.processPendingEvents();
-    if (htmlRun_.windowShown && !form.visible()) htmlRun_.stopped = true;
-    return !htmlRun_.stopped;
+    htmlRun_.run([this] { makeShadedHtml(); });
 }
 
 void hexcol_2::makeShadedHtml() {
@@ -90,7 +74,7 @@ void hexcol_2::makeShadedHtml() {
             engine::TextSampleColumn(static_cast<long long>(n), static_cast<long long>(i)));
         if ((i - 1) % kCharactersBetweenEvents == 0) {
             if (bar.colours[column]) Picture3.setBackColor(*bar.colours[column]);
-            if (!htmlGoesOn()) return;
+            if (!htmlRun_.pump()) return;
             bar.read(Picture12);
             bold = Command20.font().bold;
             italic = Command19.font().italic;
@@ -102,7 +86,7 @@ void hexcol_2::makeShadedHtml() {
         builder.AddCharacter(characters[i - 1], pickedHex, bold, italic);
     }
     Picture3.setBackColor(picked);
-    if (!htmlGoesOn()) return;
+    if (!htmlRun_.pump()) return;
     PlaceTextKeepingBitmap(services.clipboard, Picture8, builder.Finish(),
                            TextExportOrder::BitmapFirst);
 }

@@ -11,7 +11,6 @@
 #include "platform/characters.h"
 #include "window/hexcol_2.h"
 #include "window/layout.h"
-#include "window/long_action.h"
 #include "window/text_image_layout.h"
 
 namespace window {
@@ -118,7 +117,7 @@ void hexcol_2::Command11_Click() {
 }
 
 void hexcol_2::Command12_Click() {
-    if (textRender_.running) textRender_.stopped = true;
+    textRender_.stop();
     Text1.setText("");
     Picture9.clear();
     Picture9.resize(Picture9.width(), Picture15.height());
@@ -132,33 +131,23 @@ void hexcol_2::VScroll3_Change() { Picture9.move(Picture9.left(), -VScroll3.valu
 void hexcol_2::VScroll3_Scroll() { Picture9.move(Picture9.left(), -VScroll3.value()); }
 
 void hexcol_2::Command6_Click() {
-    if (textRender_.running) {
-        textRender_.asked = true;
-        return;
-    }
-    textRender_ = TextImageRender{.windowShown = form.visible()};
-    const LongAction action(services.pointer, longActionsRunning_, textRender_.running);
-    do {
-        textRender_.restart = false;
-        renderTextImage();
-    } while (textRender_.restart && !textRender_.stopped);
-    textRender_.source = {};  // the copy of the text it drew from is needed only while it runs
+    // A click during a render is a request, judged at its next pump; once a render has ended, it
+    // lets go of its copy of the text.
+    if (textRender_.run([this] { renderTextImage(); })) renderPass_.source = {};
 }
 
 // Lets pending events run; false when what ran meanwhile ends this render or starts it over. A
 // request for the very image being drawn needs no new start, so requests that change nothing
 // cannot keep the render from ending.
 bool hexcol_2::renderGoesOn() {
-    services.events.processPendingEvents();
-    if (textRender_.windowShown && !form.visible()) textRender_.stopped = true;
-    if (textRender_.stopped) return false;
-    if (Picture9.changes() != textRender_.pictureChanges) {
-        textRender_.restart = true;
-    } else if (textRender_.asked) {
-        textRender_.asked = false;
-        textRender_.restart = ReadTextImageSource(Text1, Picture9, Picture12) != textRender_.source;
+    if (!textRender_.pump()) return false;
+    if (Picture9.changes() != renderPass_.pictureChanges ||
+        (textRender_.takeRequests() &&
+         ReadTextImageSource(Text1, Picture9, Picture12) != renderPass_.source)) {
+        textRender_.startOver();
+        return false;
     }
-    return !textRender_.restart;
+    return true;
 }
 
 // One render, laid out before it draws: every character is placed once, the picture takes the
@@ -169,13 +158,12 @@ void hexcol_2::renderTextImage() {
     Command7.press();
     Picture9.setCurrentX(0);
     Picture9.setCurrentY(0);
-    textRender_.source = ReadTextImageSource(Text1, Picture9, Picture12);
-    textRender_.asked = false;
-    textRender_.pictureChanges = Picture9.changes();
+    renderPass_.source = ReadTextImageSource(Text1, Picture9, Picture12);
+    renderPass_.pictureChanges = Picture9.changes();
     if (!renderGoesOn()) return;
 
     // The characters point into a text of the render's own, which nothing done meanwhile changes.
-    std::string source = textRender_.source.text;
+    std::string source = renderPass_.source.text;
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
     if (n == 0) return;
@@ -187,7 +175,7 @@ void hexcol_2::renderTextImage() {
     batch.reserve(std::min<std::size_t>(n, kGlyphsReservedAtOnce));
     {
         // Each column of the bar is read once, when the pass starts.
-        const auto& bar = textRender_.source.bar;
+        const auto& bar = renderPass_.source.bar;
         platform::ShapedCharacters* shapes = &Picture9.shapedCharacters();
         std::optional<ColourValue> previous;
         for (std::size_t i = 1; i <= n && !layout.full(); ++i) {
@@ -218,11 +206,11 @@ void hexcol_2::renderTextImage() {
     for (std::size_t run = 0; run < batch.runCount();) {
         const std::size_t next = batch.runAfterGlyphs(run, kGlyphsBetweenEvents);
         Picture9.drawBatch(batch, run, next);
-        textRender_.pictureChanges = Picture9.changes();
+        renderPass_.pictureChanges = Picture9.changes();
         run = next;
         if (run < batch.runCount() && !renderGoesOn()) return;
     }
-    textRender_.pictureChanges = Picture9.changes();
+    renderPass_.pictureChanges = Picture9.changes();
     Picture9.setCurrentX(layout.x());
     Picture9.setCurrentY(layout.y());
     if (!renderGoesOn()) return;

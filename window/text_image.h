@@ -23,17 +23,12 @@ struct TextImageSource {
     friend bool operator==(const TextImageSource&, const TextImageSource&) = default;
 };
 
-// The render in progress, for the actions that run while it lets pending events through.
-// "Clear Text" or closing the window ends it. A render asked for meanwhile starts it over when
-// it would draw from another source; so does anything that changed the picture under it. However
-// many requests come, the image that the last of them asks for is drawn whole.
-struct TextImageRender {
-    bool running = false;
-    bool asked = false;
-    bool restart = false;
-    bool stopped = false;
-    bool windowShown = false;
-    TextImageSource source = {};            // of the pass in progress
+// The render pass in progress, for judging at its pumps what ran meanwhile. A render asked for
+// meanwhile starts it over when it would draw from another source; so does anything that changed
+// the picture under it. However many requests come, the image that the last of them asks for is
+// drawn whole. "Clear Text" or closing the window ends the render.
+struct TextImagePass {
+    TextImageSource source = {};
     unsigned long long pictureChanges = 0;  // the picture's changes once this render last drew
 };
 

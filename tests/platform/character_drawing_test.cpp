@@ -8,7 +8,7 @@
 #include "platform/form.h"
 #include "platform/picture_box.h"
 
-namespace window_test {
+namespace platform_test {
 namespace {
 
 TEST(TextCharacters, MatchesTheCharactersAndPointsIntoTheText) {
@@ -110,4 +110,4 @@ TEST(CharacterBatch, DrawsWhatPrintingEachCharacterDraws) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace platform_test

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,7 +20,6 @@
 #include "platform/qt_services.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
-#include "window_fixture.h"
 
 namespace {
 

@@ -197,6 +197,12 @@ void InsertTypedLineEnd(QTextCursor& cursor) {
 }
 
 void ReplaceHeldText(QTextDocument& document, const QString& text) {
+    if (!document.isUndoRedoEnabled()) {
+        Empty(document);
+        QTextCursor start(&document);
+        InsertHeldText(start, text);
+        return;
+    }
     document.appendUndoItem(new WholeTextStep(document, text));
     // Qt records no edit made while it undoes or redoes a step: taking the step back before it
     // was done and redoing it replaces the text with nothing but the step in the history.

@@ -1,6 +1,7 @@
 #include "platform/command_button.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace platform {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QPushButton>
 #include <string>
 
 #include "platform/control.h"
+
+class QObject;
+class QPushButton;
 
 namespace platform {
 

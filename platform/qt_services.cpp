@@ -11,7 +11,7 @@
 #include <QMimeData>
 #include <QScreen>
 
-#include "platform/fonts.h"
+#include "platform/font_conversion.h"
 #include "platform/utf8.h"
 
 namespace platform {

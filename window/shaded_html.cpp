@@ -8,10 +8,10 @@
 #include "engine/shaded_html.h"
 #include "platform/characters.h"
 #include "platform/number_text.h"
+#include "window/appearance.h"
 #include "window/blend_bar.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
-#include "window/layout.h"
 
 namespace window {
 

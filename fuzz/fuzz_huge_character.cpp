@@ -11,7 +11,9 @@
 namespace {
 
 const char* const kFaces[] = {"", "Liberation Serif", "DejaVu Sans", "Liberation Mono"};
-constexpr qsizetype kLongestCharacter = 100000;  // UTF-16 code units, laid out in about 3 s here
+// In UTF-16 code units: laid out in 3 s at most under the sanitizers, in a time that grows with
+// the length.
+constexpr qsizetype kLongestCharacter = 50000;
 
 }  // namespace
 

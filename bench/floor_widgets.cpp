@@ -71,4 +71,17 @@ void FillColumns(QImage& image, const QRgb* row) {
     for (int y = 1; y < image.height(); ++y) std::copy_n(first, bytes, image.scanLine(y));
 }
 
+int ColumnAtPixel(int pixel, int pixels, int columns) {
+    return static_cast<int>(static_cast<long long>(pixel) * columns / pixels);
+}
+
+bool PixelCoversColumn(int pixel, int pixels, int columns, int column) {
+    // Column c spans [c, c + 1) units; pixel p spans [p, p + 1) * columns / pixels units.
+    const long long left = static_cast<long long>(pixel) * columns;
+    const long long right = static_cast<long long>(pixel + 1) * columns;
+    const long long columnLeft = static_cast<long long>(column) * pixels;
+    const long long columnRight = static_cast<long long>(column + 1) * pixels;
+    return columnLeft < right && columnRight > left;
+}
+
 }  // namespace bench

@@ -49,4 +49,10 @@ protected:
 // drawing of a picture whose columns each hold one colour.
 void FillColumns(QImage& image, const QRgb* row);
 
+// A picture of `columns` columns squeezed into `pixels` screen pixels: the column under the
+// left edge of screen pixel `pixel`, one of those the pixel may show.
+int ColumnAtPixel(int pixel, int pixels, int columns);
+// True when screen pixel `pixel` covers part of `column`, so that it may show it.
+bool PixelCoversColumn(int pixel, int pixels, int columns, int column);
+
 }  // namespace bench

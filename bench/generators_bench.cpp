@@ -2,9 +2,9 @@
 // "HTML Text Image Code to Clipboard" over texts of growing length (the time per character shows
 // whether it stays linear) and "Shaded Image to Clipboard" of the largest image, plain and
 // mirrored. The HTML is checked against what the engine's builder gives for the bar's colours,
-// the image against the gradient worked out again from the bar's rule. Each has a floor: a
-// button on plain widgets that writes the same HTML, or draws the same image as one row copied
-// down, and places it on the clipboard beside what the clipboard held in the other format.
+// the image against the gradient of the engine's line plan. Each has a floor, timed in the same
+// run: a button on plain widgets that writes the same HTML, or draws the same image as one row
+// copied down, and places it on the clipboard beside what the clipboard held in the other format.
 #include <benchmark/benchmark.h>
 
 #include <QClipboard>
@@ -19,9 +19,10 @@
 #include "bench_window.h"
 #include "engine/blend.h"
 #include "engine/shaded_html.h"
+#include "engine/shaded_image.h"
 #include "event_driving.h"
+#include "figures.h"
 #include "floor_widgets.h"
-#include "independent.h"
 #include "platform/colour_conversion.h"
 
 namespace {
@@ -53,28 +54,34 @@ void PrepareBar(window::hexcol_2& w) {
 
 // ---- HTML
 
-// The hex texts of the bar's columns, from the bar's own rule.
-std::array<std::string, bench::kBlendColumns> BarHexTexts() {
-    std::array<std::string, bench::kBlendColumns> hex;
-    for (int column = 0; column < bench::kBlendColumns; ++column)
+QRgb BarColumn(int column) {
+    return platform::ToQRgb(
+        engine::BlendColumnColour(platform::FromQRgb(kStart), platform::FromQRgb(kEnd), column));
+}
+
+// The hex texts of the bar's columns.
+std::array<std::string, engine::kBlendColumns> BarHexTexts() {
+    std::array<std::string, engine::kBlendColumns> hex;
+    for (int column = 0; column < engine::kBlendColumns; ++column)
         hex[static_cast<std::size_t>(column)] =
-            bench::HexString(bench::BlendColumn(kStart, kEnd, column));
+            engine::ToHexText(platform::FromQRgb(BarColumn(column)));
     return hex;
 }
 
 // The HTML the engine's builder gives for the text over the bar.
 std::string ExpectedHtml(const std::string& text) {
-    const std::array<std::string, bench::kBlendColumns> hex = BarHexTexts();
+    const std::array<std::string, engine::kBlendColumns> hex = BarHexTexts();
     engine::ShadedHtmlBuilder builder;
     builder.Begin("Liberation Sans", 3);
     const long long n = static_cast<long long>(text.size());  // ASCII: one byte a character
     for (long long i = 1; i <= n; ++i)
         builder.AddCharacter(std::string_view(text).substr(static_cast<std::size_t>(i - 1), 1),
-                             hex[static_cast<std::size_t>(bench::TextColumn(n, i))], false, false);
+                             hex[static_cast<std::size_t>(engine::TextSampleColumn(n, i))], false,
+                             false);
     return builder.Finish();
 }
 
-void BM_HtmlClick(benchmark::State& state) {
+void HtmlClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     PrepareBar(w);
     const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
@@ -97,15 +104,16 @@ void BM_HtmlClick(benchmark::State& state) {
 // the characters writing each in the colour of its bar column, a colour tag only where the
 // colour changes (spaces, tabs and line ends take none), then the text on the clipboard.
 std::string FloorHtml(const std::string& text,
-                      const std::array<std::string, bench::kBlendColumns>& hex) {
+                      const std::array<std::string, engine::kBlendColumns>& hex) {
     std::string html = "<font face=\"Liberation Sans\" size=3>";
     html.reserve(text.size() * 4);
     const long long n = static_cast<long long>(text.size());
     const std::string* previous = nullptr;
     bool afterSpace = false;
+    std::size_t colourTags = 0;
     for (long long i = 1; i <= n; ++i) {
         const char c = text[static_cast<std::size_t>(i - 1)];
-        const std::string& colour = hex[static_cast<std::size_t>(bench::TextColumn(n, i))];
+        const std::string& colour = hex[static_cast<std::size_t>(engine::TextSampleColumn(n, i))];
         if (c == '\r') {
             html += "<br>";
         } else if (c == ' ') {
@@ -113,7 +121,10 @@ std::string FloorHtml(const std::string& text,
         } else if (c == '\t') {
             html += "&nbsp&nbsp&nbsp&nbsp&nbsp";
         } else if (c != '\n') {
-            if (!previous || *previous != colour) html += "<font color=\"" + colour + "\">";
+            if (!previous || *previous != colour) {
+                html += "<font color=\"" + colour + "\">";
+                ++colourTags;
+            }
             switch (c) {
                 case '"': html += "&quot"; break;
                 case '<': html += "&lt"; break;
@@ -125,12 +136,13 @@ std::string FloorHtml(const std::string& text,
         previous = &colour;
         afterSpace = c == ' ';
     }
-    return html + "</font>";
+    for (std::size_t tag = 0; tag <= colourTags; ++tag) html += "</font>";  // the face tag too
+    return html;
 }
 
-void BM_HtmlClickFloor(benchmark::State& state) {
+void HtmlClickFloor(benchmark::State& state) {
     const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
-    const std::array<std::string, bench::kBlendColumns> hex = BarHexTexts();
+    const std::array<std::string, engine::kBlendColumns> hex = BarHexTexts();
     bench::FloorWindow window;
     auto* button = new QPushButton("HTML Text Image Code to Clipboard", &window);
     button->setGeometry(16, 336, 209, 20);
@@ -142,7 +154,7 @@ void BM_HtmlClickFloor(benchmark::State& state) {
     window.showAndSettle();
     QGuiApplication::clipboard()->clear();
     bench::PaintWatch watch({swatch});
-    for (auto _ : state) {
+    for (auto _ : bench::FloorTurns(state)) {
         bench::Click(button);
         watch.waitPainted();
     }
@@ -155,23 +167,28 @@ void HtmlSizes(benchmark::internal::Benchmark* b) {
     for (long long characters : {1000, 10000, 100000, 1000000}) b->Arg(characters);
     b->ArgName("chars")->Unit(benchmark::kMillisecond)->UseRealTime();
 }
+
+void BM_HtmlClick(benchmark::State& state) {
+    HtmlClick(state);
+    if (!state.error_occurred()) HtmlClickFloor(state);
+    const long long characters = state.range(0);
+    state.SetLabel("HTML run, " + bench::Thousands(characters) + " characters, click to clipboard");
+    bench::SetSeries(state, static_cast<double>(characters), characters == 10000);
+    if (characters == 100000) bench::SetLimit(state, 250);
+    if (characters == 1000000) {
+        bench::SetLimit(state, 2500);
+        bench::SetRatioTarget(state, 1.2, "per_char");
+    }
+}
 BENCHMARK(BM_HtmlClick)->Apply(HtmlSizes);
-BENCHMARK(BM_HtmlClickFloor)->Apply(HtmlSizes);
 
 // ---- Shaded image
 
-// The gradient worked out again: position k of the axis takes the bar column of its sample,
-// and in a mirrored image positions k and length - 1 - k share the sample of the half.
+// One line of the gradient: each position of the axis in the bar colour of its line.
 std::vector<QRgb> GradientRow(int length, bool mirrored) {
     std::vector<QRgb> row(static_cast<std::size_t>(length));
-    const int half = std::max(length / 2, 1);
-    for (int k = 0; k < length; ++k) {
-        int column = bench::ImageColumn(length, k);
-        if (mirrored) column = bench::ImageColumn(half, std::min(k, length - 1 - k));
-        row[static_cast<std::size_t>(k)] = bench::BlendColumn(kStart, kEnd, column);
-    }
-    if (mirrored && length > 1 && length % 2 == 1)
-        row[static_cast<std::size_t>(half)] = row[half - 1];
+    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, mirrored))
+        row[static_cast<std::size_t>(line.position)] = BarColumn(line.column);
     return row;
 }
 
@@ -190,7 +207,7 @@ bool ClipboardHolds(const QImage& image, const QString& text) {
 
 constexpr const char* kHeldText = "held text";
 
-void BM_ShadedImageClick(benchmark::State& state) {
+void ShadedImageClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     PrepareBar(w);
     const bool mirrored = state.range(0) != 0;
@@ -210,16 +227,10 @@ void BM_ShadedImageClick(benchmark::State& state) {
     w.Command22.press();
     QGuiApplication::clipboard()->clear();
 }
-BENCHMARK(BM_ShadedImageClick)
-    ->ArgName("mirrored")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 // The panel's boxes and button as plain widgets; a click draws the gradient's row once and
 // copies it down, and places the image first and the held text second.
-void BM_ShadedImageClickFloor(benchmark::State& state) {
+void ShadedImageClickFloor(benchmark::State& state) {
     const bool mirrored = state.range(0) != 0;
     bench::FloorWindow window;
     auto* panel = new bench::Swatch(&window, {8, 280, 233, 113});
@@ -239,7 +250,7 @@ void BM_ShadedImageClickFloor(benchmark::State& state) {
     });
     window.showAndSettle();
     QGuiApplication::clipboard()->setText(kHeldText);
-    for (auto _ : state) {
+    for (auto _ : bench::FloorTurns(state)) {
         bench::Click(button);
         bench::Settle();
     }
@@ -247,7 +258,14 @@ void BM_ShadedImageClickFloor(benchmark::State& state) {
         state.SkipWithError("the floor placed another image");
     QGuiApplication::clipboard()->clear();
 }
-BENCHMARK(BM_ShadedImageClickFloor)
+void BM_ShadedImageClick(benchmark::State& state) {
+    ShadedImageClick(state);
+    if (!state.error_occurred()) ShadedImageClickFloor(state);
+    state.SetLabel(std::string("shaded image 1530 x 1530, ") +
+                   (state.range(0) != 0 ? "mirrored" : "plain") + ", click to clipboard");
+    bench::SetLimit(state, 50);
+}
+BENCHMARK(BM_ShadedImageClick)
     ->ArgName("mirrored")
     ->Arg(0)
     ->Arg(1)

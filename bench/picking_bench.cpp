@@ -1,9 +1,10 @@
 // Picking on the real window as a user does it, each figure from the mouse event to the repaints
 // it causes, painted and flushed: a move of a drag over the palette, a click on the picked-colour
 // swatch (the tint strip rebuilt) and a click on "Reverse" (the blend bar and the text image
-// drawn again). Each has a floor: plain Qt widgets showing the same result, with no handlers,
-// scales or hidden controls. The strip rebuild is also timed alone, against writing one row of
-// the strip and copying it down.
+// drawn again). Each has a floor, timed in the same run: plain Qt widgets showing the same
+// result, with no handlers, scales or hidden controls. The strip rebuild is also timed alone,
+// against writing one row of the strip and copying it down. The colours expected are the
+// engine's.
 #include <benchmark/benchmark.h>
 
 #include <QLabel>
@@ -12,18 +13,17 @@
 #include <vector>
 
 #include "bench_window.h"
+#include "engine/blend.h"
 #include "engine/palette.h"
+#include "engine/tint_strip.h"
 #include "event_driving.h"
+#include "figures.h"
 #include "floor_widgets.h"
-#include "independent.h"
 #include "platform/colour_conversion.h"
 #include "text_image_runs.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 
 namespace {
-
-using bench::BlendColumn;
-using bench::TintColumn;
 
 constexpr int kStripPixels = 207;
 constexpr int kStripRows = 15;
@@ -32,6 +32,27 @@ constexpr QRgb kStart = 0xFF102030;
 constexpr QRgb kEnd = 0xFFF0E0D0;
 
 QRgb Rgb(engine::ColourValue colour) { return platform::ToQRgb(colour); }
+
+// The engine's colours in Qt's form, for the floors and the checks: the tint strip of a picked
+// colour, a column of the blend bar and the hex text of a colour.
+using TintColumns = std::array<QRgb, engine::kTintColumns>;
+
+TintColumns TintsOf(QRgb picked) {
+    const engine::TintStrip strip = engine::TintStripColours(platform::FromQRgb(picked));
+    TintColumns tints{};
+    for (std::size_t column = 0; column < tints.size(); ++column)
+        tints[column] = Rgb(strip[column]);
+    return tints;
+}
+
+QRgb BlendColumn(QRgb start, QRgb end, int column) {
+    return Rgb(
+        engine::BlendColumnColour(platform::FromQRgb(start), platform::FromQRgb(end), column));
+}
+
+QString HexText(QRgb colour) {
+    return QString::fromStdString(engine::ToHexText(platform::FromQRgb(colour)));
+}
 
 QImage PaletteImage() {
     QImage image(engine::kPaletteWidth, engine::kPaletteHeight, QImage::Format_RGB32);
@@ -56,16 +77,18 @@ std::vector<QPoint> DragPath(const QImage& palette) {
 // Every column of the strip's image holds its tint, and every screen pixel shows one of the
 // columns it covers.
 bool StripShows(const platform::PictureBox& strip, QRgb picked) {
-    for (int column = 0; column < bench::kTintColumns; ++column)
+    const TintColumns tints = TintsOf(picked);
+    for (int column = 0; column < engine::kTintColumns; ++column)
         if (strip.point(column, window::kSamplingRow) !=
-            platform::FromQRgb(TintColumn(picked, column)))
+            platform::FromQRgb(tints[static_cast<std::size_t>(column)]))
             return false;
     const QImage shown = strip.clientWidget()->grab().toImage();
     for (int px = 0; px < kStripPixels; ++px) {
         bool covered = false;
-        for (int column = 0; column < bench::kTintColumns && !covered; ++column)
-            covered = bench::PixelCoversColumn(px, kStripPixels, bench::kTintColumns, column) &&
-                      shown.pixel(px, window::kSamplingRow) == TintColumn(picked, column);
+        for (int column = 0; column < engine::kTintColumns && !covered; ++column)
+            covered =
+                bench::PixelCoversColumn(px, kStripPixels, engine::kTintColumns, column) &&
+                shown.pixel(px, window::kSamplingRow) == tints[static_cast<std::size_t>(column)];
         if (!covered) return false;
     }
     return true;
@@ -73,14 +96,14 @@ bool StripShows(const platform::PictureBox& strip, QRgb picked) {
 
 // The same for the blend bar between two colours, in scale units.
 bool BarShows(const platform::PictureBox& bar, QRgb start, QRgb end) {
-    for (int column = 0; column < bench::kBlendColumns; ++column)
+    for (int column = 0; column < engine::kBlendColumns; ++column)
         if (bar.point(column, window::kSamplingRow) !=
             platform::FromQRgb(BlendColumn(start, end, column)))
             return false;
     const QImage shown = bar.clientWidget()->grab().toImage();
     for (int px = 0; px < kStripPixels; ++px) {
         bool covered = false;
-        for (int column = 0; column < bench::kBlendColumns && !covered; ++column)
+        for (int column = 0; column < engine::kBlendColumns && !covered; ++column)
             covered = bench::PixelCoversColumn(px, kStripPixels, kBlendScale, column) &&
                       shown.pixel(px, window::kSamplingRow) == BlendColumn(start, end, column);
         if (!covered) return false;
@@ -90,7 +113,8 @@ bool BarShows(const platform::PictureBox& bar, QRgb start, QRgb end) {
 
 bool ShowsPick(window::hexcol_2& w, QRgb colour) {
     return Rgb(w.Picture3.backColor()) == colour &&
-           w.Label6.caption() == bench::HexString(colour) && StripShows(w.Picture2, colour);
+           w.Label6.caption() == engine::ToHexText(platform::FromQRgb(colour)) &&
+           StripShows(w.Picture2, colour);
 }
 
 void CheckPaints(benchmark::State& state, const bench::PaintWatch& watch) {
@@ -99,7 +123,7 @@ void CheckPaints(benchmark::State& state, const bench::PaintWatch& watch) {
 
 // ---- Drag over the palette
 
-void BM_DragMove(benchmark::State& state) {
+void DragMove(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     QWidget* palette = w.Picture1.clientWidget();
     const QImage image = PaletteImage();
@@ -119,7 +143,6 @@ void BM_DragMove(benchmark::State& state) {
     CheckPaints(state, watch);
     if (!ShowsPick(w, image.pixel(path[k]))) state.SkipWithError("the drag picked wrongly");
 }
-BENCHMARK(BM_DragMove)->UseRealTime();
 
 // The palette, the strip, the swatch and the hex text as plain widgets. A move reads the pixel,
 // colours the swatch, writes the hex text and draws the strip's shown pixels as one row copied
@@ -136,7 +159,7 @@ public:
         hex_->setPalette(red);
         for (int px = 0; px < kStripPixels; ++px)
             shownColumn_[static_cast<std::size_t>(px)] =
-                bench::ColumnAtPixel(px, kStripPixels, bench::kTintColumns);
+                bench::ColumnAtPixel(px, kStripPixels, engine::kTintColumns);
         palette_->onPress = [this](QPoint p) { pick(p); };
         palette_->onDrag = [this](QPoint p) { pick(p); };
         window_.showAndSettle();
@@ -146,10 +169,11 @@ public:
     const QImage& paletteImage() const { return palette_->image; }
 
     bool shows(QRgb colour) const {
-        if (swatch_->colour() != colour || hex_->text() != bench::HexText(colour)) return false;
+        if (swatch_->colour() != colour || hex_->text() != HexText(colour)) return false;
+        const TintColumns tints = TintsOf(colour);
         for (int px = 0; px < kStripPixels; ++px)
             if (strip_->image.pixel(px, window::kSamplingRow) !=
-                TintColumn(colour, shownColumn_[static_cast<std::size_t>(px)]))
+                tints[static_cast<std::size_t>(shownColumn_[static_cast<std::size_t>(px)])])
                 return false;
         return true;
     }
@@ -159,9 +183,8 @@ private:
         if (!palette_->image.rect().contains(p)) return;
         const QRgb colour = palette_->image.pixel(p);
         swatch_->setColour(colour);
-        hex_->setText(bench::HexText(colour));
-        for (int column = 0; column < bench::kTintColumns; ++column)
-            columns_[static_cast<std::size_t>(column)] = TintColumn(colour, column);
+        hex_->setText(HexText(colour));
+        columns_ = TintsOf(colour);
         for (std::size_t px = 0; px < shownColumn_.size(); ++px)
             row_[px] = columns_[static_cast<std::size_t>(shownColumn_[px])];
         bench::FillColumns(strip_->image, row_.data());
@@ -173,19 +196,19 @@ private:
     bench::ImageView* strip_ = new bench::ImageView(&window_, {17, 105, kStripPixels, kStripRows});
     bench::Swatch* swatch_ = new bench::Swatch(&window_, {17, 129, 95, 18});
     QLabel* hex_ = new QLabel(&window_);
-    std::array<QRgb, bench::kTintColumns> columns_{};
+    TintColumns columns_{};
     std::array<int, kStripPixels> shownColumn_{};
     std::array<QRgb, kStripPixels> row_{};
 };
 
-void BM_DragMoveFloor(benchmark::State& state) {
+void DragMoveFloor(benchmark::State& state) {
     DragFloor floor;
     const std::vector<QPoint> path = DragPath(floor.paletteImage());
     bench::PaintWatch watch(floor.repainted());
     bench::Press(floor.palette(), path[0]);
     watch.waitPainted();
     std::size_t k = 0;
-    for (auto _ : state) {
+    for (auto _ : bench::FloorTurns(state)) {
         k = (k + 1) % path.size();
         bench::MoveTo(floor.palette(), path[k]);
         watch.waitPainted();
@@ -196,28 +219,32 @@ void BM_DragMoveFloor(benchmark::State& state) {
     if (!floor.shows(floor.paletteImage().pixel(path[k])))
         state.SkipWithError("the floor picked wrongly");
 }
-BENCHMARK(BM_DragMoveFloor)->UseRealTime();
+
+void BM_DragMove(benchmark::State& state) {
+    state.SetLabel("drag move over the palette");
+    DragMove(state);
+    if (!state.error_occurred()) DragMoveFloor(state);
+    bench::SetRatioTarget(state, 1.10);
+}
+BENCHMARK(BM_DragMove)->UseRealTime();
 
 // ---- The strip rebuilt: by its handler alone, and by a click on the picked-colour swatch
 
 constexpr QRgb kPicked = 0xFF3C8AD2;
 
-void BM_StripRebuild(benchmark::State& state) {
+void StripRebuild(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     w.Picture3.setBackColor(platform::FromQRgb(kPicked));
     for (auto _ : state) w.Command2.press();
     bench::Settle();
     if (!StripShows(w.Picture2, kPicked)) state.SkipWithError("wrong strip");
 }
-BENCHMARK(BM_StripRebuild);
 
 // The strip's image, one pixel per column: its colours written into one row, copied down.
-void BM_StripRebuildFloor(benchmark::State& state) {
-    QImage strip(bench::kTintColumns, kStripRows, QImage::Format_RGB32);
-    std::array<QRgb, bench::kTintColumns> row{};
-    for (auto _ : state) {
-        for (int column = 0; column < bench::kTintColumns; ++column)
-            row[static_cast<std::size_t>(column)] = TintColumn(kPicked, column);
+void StripRebuildFloor(benchmark::State& state) {
+    QImage strip(engine::kTintColumns, kStripRows, QImage::Format_RGB32);
+    for (auto _ : bench::FloorTurns(state)) {
+        const TintColumns row = TintsOf(kPicked);
         bench::FillColumns(strip, row.data());
         benchmark::DoNotOptimize(strip.constBits());
     }
@@ -226,9 +253,16 @@ void BM_StripRebuildFloor(benchmark::State& state) {
     w.Command2.press();
     if (strip != w.Picture2.image().toQImage()) state.SkipWithError("the floor drew another strip");
 }
-BENCHMARK(BM_StripRebuildFloor);
 
-void BM_SwatchClick(benchmark::State& state) {
+void BM_StripRebuild(benchmark::State& state) {
+    state.SetLabel("strip rebuild, handler alone");
+    StripRebuild(state);
+    if (!state.error_occurred()) StripRebuildFloor(state);
+    bench::SetRatioTarget(state, 2.0);
+}
+BENCHMARK(BM_StripRebuild);
+
+void SwatchClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     w.Picture3.setBackColor(platform::FromQRgb(kPicked));
     bench::Settle();
@@ -240,33 +274,40 @@ void BM_SwatchClick(benchmark::State& state) {
     CheckPaints(state, watch);
     if (!StripShows(w.Picture2, kPicked)) state.SkipWithError("wrong strip");
 }
-BENCHMARK(BM_SwatchClick)->UseRealTime();
 
-void BM_SwatchClickFloor(benchmark::State& state) {
+void SwatchClickFloor(benchmark::State& state) {
     bench::FloorWindow window;
     auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
     auto* strip = new bench::ImageView(&window, {17, 105, kStripPixels, kStripRows});
     swatch->setColour(kPicked);
     std::array<QRgb, kStripPixels> row{};
     swatch->onClick = [&] {
+        const TintColumns tints = TintsOf(swatch->colour());
         for (int px = 0; px < kStripPixels; ++px)
-            row[static_cast<std::size_t>(px)] = TintColumn(
-                swatch->colour(), bench::ColumnAtPixel(px, kStripPixels, bench::kTintColumns));
+            row[static_cast<std::size_t>(px)] = tints[static_cast<std::size_t>(
+                bench::ColumnAtPixel(px, kStripPixels, engine::kTintColumns))];
         bench::FillColumns(strip->image, row.data());
         strip->update();
     };
     window.showAndSettle();
     bench::PaintWatch watch({strip});
-    for (auto _ : state) {
+    for (auto _ : bench::FloorTurns(state)) {
         bench::Click(swatch);
         watch.waitPainted();
     }
     CheckPaints(state, watch);
     if (strip->image.pixel(100, window::kSamplingRow) !=
-        TintColumn(kPicked, bench::ColumnAtPixel(100, kStripPixels, bench::kTintColumns)))
+        TintsOf(kPicked)[static_cast<std::size_t>(
+            bench::ColumnAtPixel(100, kStripPixels, engine::kTintColumns))])
         state.SkipWithError("the floor drew another strip");
 }
-BENCHMARK(BM_SwatchClickFloor)->UseRealTime();
+
+void BM_SwatchClick(benchmark::State& state) {
+    state.SetLabel("click on the picked-colour swatch (strip rebuilt)");
+    SwatchClick(state);
+    if (!state.error_occurred()) SwatchClickFloor(state);
+}
+BENCHMARK(BM_SwatchClick)->UseRealTime();
 
 // ---- "Reverse": the swatches swapped, the bar and the text image drawn again
 
@@ -277,7 +318,7 @@ void SetStartAndEnd(window::hexcol_2& w, QRgb start, QRgb end) {
     w.Command6.press();
 }
 
-void BM_BlendClick(benchmark::State& state) {
+void BlendClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     SetStartAndEnd(w, kStart, kEnd);
     bench::Settle();
@@ -297,7 +338,6 @@ void BM_BlendClick(benchmark::State& state) {
     if (!swapped || !BarShows(w.Picture12, start, end) || text != rendered)
         state.SkipWithError("wrong blend");
 }
-BENCHMARK(BM_BlendClick)->UseRealTime();
 
 // Two swatches, the bar's shown pixels as one row copied down, and the text image drawn from
 // the glyphs of either direction.
@@ -356,17 +396,23 @@ private:
     std::array<QRgb, kStripPixels> row_{};
 };
 
-void BM_BlendClickFloor(benchmark::State& state) {
+void BlendClickFloor(benchmark::State& state) {
     BlendFloor floor(bench::TheWindow());
     bench::PaintWatch watch(floor.repainted());
-    for (auto _ : state) {
+    for (auto _ : bench::FloorTurns(state)) {
         bench::Click(floor.button());
         watch.waitPainted();
     }
     CheckPaints(state, watch);
     if (!floor.shows()) state.SkipWithError("the floor drew another blend");
 }
-BENCHMARK(BM_BlendClickFloor)->UseRealTime();
+
+void BM_BlendClick(benchmark::State& state) {
+    state.SetLabel("\"Reverse\" click (bar and text image drawn)");
+    BlendClick(state);
+    if (!state.error_occurred()) BlendClickFloor(state);
+}
+BENCHMARK(BM_BlendClick)->UseRealTime();
 
 }  // namespace
 

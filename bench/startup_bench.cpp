@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "figures.h"
+
 extern char** environ;
 
 namespace {
@@ -155,11 +157,11 @@ struct Samples {
 };
 
 // Starts the window and its floor in turn, so that both meet the same load of the machine, and
-// times the window. The median of each program's samples goes into the counters.
-void StartInTurns(benchmark::State& state, const char* mode, const Platform& platform) {
+// times the window.
+void StartInTurns(benchmark::State& state, const char* mode, const Platform& platform,
+                  Samples& window, Samples& floor) {
     for (const char* program : {HUEVANE_WINDOW_PROBE, HUEVANE_BARE_WINDOW})
         Run(program, mode, platform);  // once untimed: the files they load are then cached
-    Samples window, floor;
     for (auto _ : state) {
         const Report real = Run(HUEVANE_WINDOW_PROBE, mode, platform);
         const Report bare = Run(HUEVANE_BARE_WINDOW, mode, platform);
@@ -173,20 +175,33 @@ void StartInTurns(benchmark::State& state, const char* mode, const Platform& pla
         window.add(real);
         floor.add(bare);
     }
-    state.counters["median_ms"] = Median(window.milliseconds);
-    state.counters["floor_median_ms"] = Median(floor.milliseconds);
-    state.counters["resident_MB"] = Median(window.residentMb);
-    state.counters["floor_resident_MB"] = Median(floor.residentMb);
-    state.counters["peak_MB"] = Median(window.peakMb);
-    state.counters["floor_peak_MB"] = Median(floor.peakMb);
 }
 
-void BM_StartUp(benchmark::State& state, const Platform& platform) {
-    StartInTurns(state, "start", platform);
+// A figure: the median of the window's samples, with the bare window's as its floor.
+void SetFigure(benchmark::State& state, const char* name, const std::vector<double>& window,
+               const std::vector<double>& floor) {
+    state.counters[name] = Median(window);
+    bench::SetFloor(state, Median(floor), name);
+}
+
+void BM_StartUp(benchmark::State& state, const Platform& platform, const char* name) {
+    state.SetLabel(std::string("start-up to the window shown and idle, ") + name);
+    Samples window, floor;
+    StartInTurns(state, "start", platform, window, floor);
+    SetFigure(state, "median_ms", window.milliseconds, floor.milliseconds);
+    SetFigure(state, "resident_MB", window.residentMb, floor.residentMb);
+    bench::SetRatioTarget(state, 1.15, "median_ms");
+    bench::SetRatioTarget(state, 1.06, "resident_MB");
 }
 
 // The bare window has nothing to run: its peak is that of its start-up.
-void BM_PeakMemory(benchmark::State& state) { StartInTurns(state, "runs", {"offscreen", ""}); }
+void BM_PeakMemory(benchmark::State& state) {
+    state.SetLabel("start-up, then shaded image, render and HTML");
+    Samples window, floor;
+    StartInTurns(state, "runs", {"offscreen", ""}, window, floor);
+    SetFigure(state, "peak_MB", window.peakMb, floor.peakMb);
+    bench::SetLimit(state, 150, "peak_MB");
+}
 
 // Starts Xvfb on a display it finds free itself; false when it is not installed or fails.
 std::optional<pid_t> StartXvfb() {
@@ -222,7 +237,7 @@ std::optional<pid_t> StartXvfb() {
 
 void Register(const char* platformName, const Platform& platform) {
     benchmark::RegisterBenchmark((std::string("BM_StartUp/") + platformName).c_str(), BM_StartUp,
-                                 platform)
+                                 platform, platformName)
         ->Iterations(kStartUps)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

@@ -1,9 +1,10 @@
 // The text image on the real window, from the click to the image painted: "Refresh Text Image"
 // over texts of growing length (the time per character shows whether it stays linear), and
-// "Paste Text" of the same texts and of one long line without a break. Each against its floor:
-// plain widgets, a click that puts the clipboard's text into a plain text box and draws the
-// same glyphs at the same places in the same colours, made beforehand, into a cleared image of
-// the same size. Every figure checks the window's image against those glyphs drawn again.
+// "Paste Text" of the same texts and of one long line without a break. Each against its floor,
+// timed in the same run: plain widgets, a click that puts the clipboard's text into a plain text
+// box and draws the same glyphs at the same places in the same colours, made beforehand, into a
+// cleared image of the same size. Every figure checks the window's image against those glyphs drawn
+// again.
 #include <benchmark/benchmark.h>
 
 #include <QClipboard>
@@ -15,10 +16,11 @@
 
 #include "bench_window.h"
 #include "event_driving.h"
+#include "figures.h"
 #include "floor_widgets.h"
 #include "platform/colour_conversion.h"
 #include "text_image_runs.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ void Finish(benchmark::State& state, const bench::PaintWatch& watch, bool right)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_RenderClick(benchmark::State& state) {
+void RenderClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     Prepare(w, state);
     bench::PaintWatch watch({w.Picture9.clientWidget()});
@@ -100,7 +102,7 @@ void BM_RenderClick(benchmark::State& state) {
     state.counters["height"] = w.Picture9.height();
 }
 
-void BM_PasteText(benchmark::State& state) {
+void PasteText(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     const std::string text = PreparedText(state);
     Prepare(w, "before", static_cast<int>(state.range(1)));
@@ -177,7 +179,7 @@ void RunFloor(benchmark::State& state, bool pastes) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     TextImageFloor floor(w, pastes);
     bench::PaintWatch watch(floor.repainted());
-    for (auto _ : state) {
+    for (auto _ : bench::FloorTurns(state)) {
         bench::Click(floor.button());
         watch.waitPainted();
     }
@@ -186,8 +188,40 @@ void RunFloor(benchmark::State& state, bool pastes) {
     w.Text1.plainTextEdit()->document()->clearUndoRedoStacks();
 }
 
-void BM_RenderClickFloor(benchmark::State& state) { RunFloor(state, false); }
-void BM_PasteTextFloor(benchmark::State& state) { RunFloor(state, true); }
+// The figure's caption in the table, and its place in the series of growing texts at 4 points,
+// which the text of 10,000 characters is the reference of. A render divides its time by the
+// characters it drew: past the picture's height limit the rest of a text is not drawn.
+void Describe(benchmark::State& state, const char* action, bool perCharacterDrawn) {
+    const long long characters = state.range(0), points = state.range(1);
+    const bool oneLine = state.range(2) == kOneLongLine;
+    std::string label = std::string(action) + ", ";
+    label += oneLine ? "one line of " + bench::Thousands(characters) + " characters without a break"
+                     : bench::Thousands(characters) + " characters";
+    if (points != 4) label += " at " + std::to_string(points) + " points";
+    const auto drawn = state.counters.find("drawn");
+    const double drawnCharacters =
+        drawn == state.counters.end() ? static_cast<double>(characters) : drawn->second.value;
+    if (drawnCharacters < static_cast<double>(characters))
+        label += " (image full: " + bench::Thousands(static_cast<long long>(drawnCharacters)) +
+                 " drawn)";
+    state.SetLabel(label);
+    if (points != 4 || oneLine) return;
+    bench::SetSeries(state, perCharacterDrawn ? drawnCharacters : static_cast<double>(characters),
+                     characters == 10000);
+    if (characters == 1000000) bench::SetRatioTarget(state, 1.2, "per_char");
+}
+
+void BM_RenderClick(benchmark::State& state) {
+    RenderClick(state);
+    if (!state.error_occurred()) RunFloor(state, false);
+    Describe(state, "\"Refresh Text Image\"", true);
+}
+
+void BM_PasteText(benchmark::State& state) {
+    PasteText(state);
+    if (!state.error_occurred()) RunFloor(state, true);
+    Describe(state, "\"Paste Text\"", false);
+}
 
 // The scaling texts at the smallest size, one at the largest, and for "Paste Text" one long
 // line without a break, kept short enough that the run stays bounded.
@@ -204,9 +238,7 @@ void PasteSizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_RenderClick)->Apply(RenderSizes);
-BENCHMARK(BM_RenderClickFloor)->Apply(RenderSizes);
 BENCHMARK(BM_PasteText)->Apply(PasteSizes);
-BENCHMARK(BM_PasteTextFloor)->Apply(PasteSizes);
 
 }  // namespace
 

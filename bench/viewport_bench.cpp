@@ -1,8 +1,9 @@
 // "Paste Image" of a 1530 x 1530 image on the real window, from the click to the pasted image
-// painted in the viewport, against its floor: a plain widget that takes the clipboard's image and
-// shows it inside a clipping backdrop, with two scroll bars, a corner square and the switch
-// button. The figure checks that the viewport shows exactly the clipboard's image; while the
-// window does not show it at all, it stops with an error instead of timing anything.
+// painted in the viewport, against its floor, timed in the same run: a plain widget that takes
+// the clipboard's image and shows it inside a clipping backdrop, with two scroll bars, a corner
+// square and the switch button. The figure checks that the viewport shows exactly the
+// clipboard's image; while the window does not show it at all, it stops with an error instead
+// of timing anything.
 #include <benchmark/benchmark.h>
 
 #include <QClipboard>
@@ -12,6 +13,7 @@
 
 #include "bench_window.h"
 #include "event_driving.h"
+#include "figures.h"
 #include "floor_widgets.h"
 
 namespace {
@@ -40,7 +42,7 @@ bool ViewportShows(window::hexcol_2& w, const QImage& image) {
     return painted.convertToFormat(QImage::Format_RGB32) == image.copy(kViewingWindow);
 }
 
-void BM_PasteImageClick(benchmark::State& state) {
+void PasteImageClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     const QImage image = PastedImage();
     QGuiApplication::clipboard()->setImage(image);
@@ -58,7 +60,6 @@ void BM_PasteImageClick(benchmark::State& state) {
     if (watch.misses() > 0) state.SkipWithError("the pasted image was not repainted");
     if (!ViewportShows(w, image)) state.SkipWithError("wrong pasted image");
 }
-BENCHMARK(BM_PasteImageClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The viewport as plain widgets: a black backdrop clipping the image's view, placed just right
 // of the vertical bar, the bars' ranges set from the image's size.
@@ -106,19 +107,25 @@ private:
     QPushButton* paste_ = new QPushButton("Paste Image", &window_);
 };
 
-void BM_PasteImageClickFloor(benchmark::State& state) {
+void PasteImageClickFloor(benchmark::State& state) {
     const QImage image = PastedImage();
     QGuiApplication::clipboard()->setImage(image);
     ViewportFloor floor;
     bench::PaintWatch watch({floor.view()});
-    for (auto _ : state) {
+    for (auto _ : bench::FloorTurns(state)) {
         bench::Click(floor.button());
         watch.waitPainted();
     }
     if (watch.misses() > 0) state.SkipWithError("the floor's image was not repainted");
     if (!floor.shows(image)) state.SkipWithError("the floor shows another image");
 }
-BENCHMARK(BM_PasteImageClickFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PasteImageClick(benchmark::State& state) {
+    state.SetLabel("\"Paste Image\" of 1530 x 1530, click to painted");
+    PasteImageClick(state);
+    if (!state.error_occurred()) PasteImageClickFloor(state);
+}
+BENCHMARK(BM_PasteImageClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "platform/held_text.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -109,7 +110,8 @@ TextBox::TextBox(Container& parent, bool multiLine)
     : Control(MakeEditor(parent.clientWidget(), multiLine)) {
     if (multiLine) {
         multi_ = static_cast<QPlainTextEdit*>(widget());
-        ShowStandIns(*multi_->document(), standIns_);
+        standIns_ = std::make_unique<StandInLabels>();
+        ShowStandIns(*multi_->document(), *standIns_);
         QObject::connect(multi_->document(), &QTextDocument::contentsChanged, multi_,
                          [this] { text_.reset(); });
         // Typing can make a paragraph long too.

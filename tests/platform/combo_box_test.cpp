@@ -12,7 +12,7 @@
 #include "platform/form.h"
 #include "platform/text_box.h"
 
-namespace window_test {
+namespace platform_test {
 namespace {
 
 class ComboBoxTest : public ::testing::Test {
@@ -89,4 +89,4 @@ TEST_F(ComboBoxTest, DropDownListShowsWholeNames) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace platform_test

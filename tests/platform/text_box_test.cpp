@@ -12,7 +12,7 @@
 
 #include "platform/form.h"
 
-namespace window_test {
+namespace platform_test {
 namespace {
 
 // Texts as they come from other programs: lone line ends of either kind, Unicode's own line and
@@ -178,4 +178,4 @@ TEST_F(TextBoxTest, AMillionCharactersAreHeldExactly) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace platform_test

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/font_conversion.h"
 #include "platform/qt_services.h"
 
-namespace window_test {
+namespace platform_test {
 namespace {
 
 // Qt tells the foundries of a family apart by a tag after the name; other programs know the
@@ -47,4 +47,4 @@ TEST(ScreenFonts, TheScreenListsEachInstalledFamilyOnceAsTheFontsKnowIt) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace platform_test

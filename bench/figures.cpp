@@ -1,0 +1,45 @@
+#include "figures.h"
+
+namespace bench {
+
+void SetFloor(benchmark::State& state, double floor, const std::string& figure) {
+    state.counters["floor:" + figure] = floor;
+}
+
+void SetRatioTarget(benchmark::State& state, double ratio, const std::string& figure) {
+    state.counters["target_ratio:" + figure] = ratio;
+}
+
+void SetLimit(benchmark::State& state, double limit, const std::string& figure) {
+    state.counters["target_below:" + figure] = limit;
+}
+
+void SetSeries(benchmark::State& state, double characters, bool reference) {
+    state.counters["series_chars"] = characters;
+    if (reference) state.counters["series_reference"] = 1;
+}
+
+std::string Thousands(long long n) {
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
+}
+
+FloorTurns::Turn FloorTurns::begin() {
+    start_ = std::chrono::steady_clock::now();
+    return {this, state_.error_occurred() ? 0 : state_.iterations()};
+}
+
+void FloorTurns::finish() {
+    if (finished_ || state_.error_occurred() || state_.iterations() == 0) return;
+    finished_ = true;
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start_;
+    SetFloor(state_, elapsed.count() / static_cast<double>(state_.iterations()));
+}
+
+}  // namespace bench

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+// What scripts/bench-table reads from a benchmark's counters, so that each benchmark says itself
+// what its figure is measured against. A figure is the benchmark's time ("time", in its table
+// in milliseconds) or one of its counters. Beside a figure F:
+//   floor:F          its floor, measured in the same run (milliseconds for the time)
+//   target_ratio:F   the most the figure may be, as a multiple of its floor
+//   target_below:F   the figure must stay below this, in its own unit
+// A series of runs of one benchmark over texts of growing length reports series_chars, the
+// characters its time is divided by, and one run of the series series_reference; the others are
+// shown per character against that run, with target_ratio:per_char where one applies.
+namespace bench {
+
+void SetFloor(benchmark::State& state, double floor, const std::string& figure = "time");
+void SetRatioTarget(benchmark::State& state, double ratio, const std::string& figure = "time");
+void SetLimit(benchmark::State& state, double limit, const std::string& figure = "time");
+void SetSeries(benchmark::State& state, double characters, bool reference);
+
+// "1,000,000": the figures' labels write their sizes as people read them.
+std::string Thousands(long long n);
+
+// The turns of a floor: `for (auto _ : bench::FloorTurns(state))` runs as many turns as the
+// figure's own loop did, in the same run so that both meet the same load of the machine, and
+// sets floor:time to the mean time of a turn. No turns when the figure stopped with an error.
+class FloorTurns {
+public:
+    explicit FloorTurns(benchmark::State& state) : state_(state) {}
+
+    class Turn {
+    public:
+        Turn(FloorTurns* turns, benchmark::IterationCount left) : turns_(turns), left_(left) {}
+        bool operator!=(const Turn&) {
+            if (left_ > 0) return true;
+            turns_->finish();
+            return false;
+        }
+        void operator++() { --left_; }
+        struct [[maybe_unused]] Value {};
+        Value operator*() const { return {}; }
+
+    private:
+        FloorTurns* turns_;
+        benchmark::IterationCount left_;
+    };
+
+    Turn begin();
+    Turn end() { return {this, 0}; }
+
+private:
+    void finish();
+
+    benchmark::State& state_;
+    std::chrono::steady_clock::time_point start_;
+    bool finished_ = false;
+};
+
+}  // namespace bench

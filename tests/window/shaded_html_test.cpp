@@ -291,6 +291,46 @@ std::string WithoutTags(const std::string& html) {
     return shown;
 }
 
+// Characters of U+0800 to U+0FFF (Samaritan, Devanagari, Tamil, Thai) are three bytes of UTF-8
+// that start with the byte E0, the smallest lead byte of three: each is one character, coloured
+// as a Latin letter in its place would be.
+TEST_F(HtmlRunTest, ThreeByteCharactersStartingWithE0AreColouredWhole) {
+    const std::string latin = run("JKL");  // letters that no tag holds
+    const struct {
+        const char* name;
+        std::string letters[3];
+    } rows[] = {
+        {"Samaritan from U+0800", {"\u0800", "\u0801", "\u0802"}},
+        {"Devanagari", {"\u0915", "\u0916", "\u0917"}},
+        {"Tamil", {"\u0B95", "\u0B99", "\u0B9A"}},
+        {"Thai", {"\u0E01", "\u0E02", "\u0E04"}},
+        {"Tibetan up to U+0FFF", {"\u0F40", "\u0F41", "\u0FD4"}},
+    };
+    for (const auto& row : rows) {
+        std::string expected = latin;
+        for (int i = 0; i < 3; ++i) expected.replace(expected.find("JKL"[i]), 1, row.letters[i]);
+        EXPECT_EQ(run(row.letters[0] + row.letters[1] + row.letters[2]), expected) << row.name;
+    }
+}
+
+// Only something that runs at a pump can redraw the bar, and the run reads it again there: a
+// blend made while a long run lets events through colours the characters after it.
+TEST_F(HtmlRunTest, ABlendMadeDuringTheRunColoursTheCharactersAfterIt) {
+    int pumps = 0;
+    events.duringPump = [&] {
+        if (++pumps != 2) return;
+        window->Picture11.setBackColor(MakeColour(0, 255, 0));
+        window->Command15.press();  // now black to green
+    };
+    const std::string html = run(std::string(5000, 'a'));
+    events.duringPump = nullptr;
+    ASSERT_GE(pumps, 3);
+    const std::string green = "<font color=\"" + engine::ToHexText(MakeColour(0, 254, 0)) + "\">";
+    EXPECT_NE(html.find(Tag(20)), std::string::npos) << "the first characters from the red bar";
+    EXPECT_EQ(html.find(Tag(254)), std::string::npos);
+    EXPECT_NE(html.rfind(green + "a</font>"), std::string::npos) << "the last from the green one";
+}
+
 // Any button, typing or list choice while a run lets events through: no crash, and what the run
 // places is the text it started with (the colours may follow a bar redrawn meanwhile). An export
 // placed meanwhile was asked for last, and stays.

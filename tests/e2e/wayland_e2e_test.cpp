@@ -52,6 +52,8 @@ bool OnlyLosslessImages(const std::vector<std::string>& types) {
 
 class WaylandE2e : public ::testing::Test {
 protected:
+    virtual WaylandSession::Shell shell() const { return WaylandSession::Shell::kiosk; }
+
     void SetUp() override {
         if (HuevaneE2eTest::programPath().empty()) GTEST_SKIP() << "built without the program";
         for (const std::string& missing :
@@ -60,7 +62,7 @@ protected:
         }
         std::string error;
         ASSERT_TRUE(x11.start(&error)) << "cannot start Xvfb: " << error;
-        wayland = std::make_unique<WaylandSession>(x11);
+        wayland = std::make_unique<WaylandSession>(x11, shell());
         ASSERT_TRUE(wayland->start(&error)) << error;
         program = &wayland->startClient({HuevaneE2eTest::programPath()}, "huevane.log");
         ASSERT_TRUE(program->started()) << program->startError();
@@ -164,6 +166,84 @@ TEST_F(WaylandE2e, SevenBySevenExportArrivesAndKeepsTheTextAnotherProgramCopied)
     EXPECT_TRUE(IsFilledWith(swatch, kGreen));
     EXPECT_EQ(wayland->paste("text/plain"), std::optional<std::string>("copied elsewhere"));
     EXPECT_TRUE(OnlyLosslessImages(wayland->types()));
+}
+
+// Where the title bar that Qt draws on Wayland has its maximise button, and a point of the bar
+// away from its buttons, from the window's drawing area (measured on a screenshot: the bar is
+// 30 pixels high, its buttons 18 pixels wide at its right end).
+constexpr QPoint kMaximiseButton{453, -15};
+constexpr QPoint kTitleBar{150, -15};
+constexpr QPoint kTextBox{360, 280};
+constexpr QPoint kHtmlToClipboard{120, 346};
+
+// What a piece of HTML says once its tags are taken out.
+std::string TextOfHtml(const std::string& html) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<') inTag = true;
+        if (!inTag) text += c;
+        if (c == '>') inTag = false;
+    }
+    return text;
+}
+
+// On a desktop, where the compositor maximises a window when asked and then requires it to
+// fill the screen, exactly.
+class WaylandDesktopE2e : public WaylandE2e {
+protected:
+    WaylandSession::Shell shell() const override { return WaylandSession::Shell::desktop; }
+};
+
+struct StateRequest {
+    const char* name;
+    CommandResult (*request)(const WaylandSession& wayland, QRect clientArea);
+};
+
+// The maximise button of a fixed-size window ended the program with a protocol error (its
+// frame did not fill the screen), and the typed text with it; so did Weston's maximise key.
+TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText) {
+    clickAt(kTextBox);
+    EXPECT_TRUE(wayland->pressKeys("ctrl+a").succeeded());
+    const std::string typed = "kept";
+    const auto typing = x11.run({"xdotool", "type", "--delay", "20", "--", typed});
+    ASSERT_TRUE(typing.succeeded()) << typing.describe();
+
+    const StateRequest requests[] = {
+        {"the title bar's maximise button",
+         [](const WaylandSession& session, QRect area) {
+             return session.clickAt(area.topLeft() + kMaximiseButton);
+         }},
+        {"a double click on the title bar",
+         [](const WaylandSession& session, QRect area) {
+             return session.doubleClickAt(area.topLeft() + kTitleBar);
+         }},
+        {"Weston's maximise key",
+         [](const WaylandSession& session, QRect area) {
+             const auto focused = session.clickAt(area.topLeft() + kTextBox);
+             return focused.succeeded() ? session.pressKeys("super+shift+m") : focused;
+         }},
+        {"Weston's fullscreen key",
+         [](const WaylandSession& session, QRect area) {
+             const auto focused = session.clickAt(area.topLeft() + kTextBox);
+             return focused.succeeded() ? session.pressKeys("super+shift+f") : focused;
+         }},
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.name);
+        const auto result = request.request(*wayland, clientArea);
+        EXPECT_TRUE(result.succeeded()) << result.describe();
+        ASSERT_TRUE(waitUntilShown()) << "the window is gone; the program " << state();
+        EXPECT_EQ(clientArea.size(), kClientSize);
+    }
+
+    clickAt(kHtmlToClipboard);
+    std::optional<std::string> html;
+    ASSERT_TRUE(waitUntil([&] {
+        html = wayland->paste("text/plain");
+        return html && TextOfHtml(*html).find(typed) != std::string::npos;
+    })) << "clipboard text: "
+        << html.value_or("(none)");
 }
 
 }  // namespace

@@ -29,16 +29,21 @@ namespace {
 constexpr QSize kClientSize{490, 392};
 const Pixel kFormBackground = Pixel::fromHex(0xC0C0C0);
 
-// Where the window's drawing area is on the output: the box around the pixels of its light
-// grey background, which fills the margins around its controls. The shell draws nothing of
-// that colour and, unlike an X11 window, a Wayland window cannot be asked where it is.
+// Where the window's drawing area is on the output: the box around the runs of its light grey
+// background, which fills the margins around its controls, a whole row at its top and bottom.
+// The shell draws nothing of that colour but a pixel or two of the pointer, too few for a run,
+// and, unlike an X11 window, a Wayland window cannot be asked where it is.
 QRect ClientArea(const QImage& screenshot) {
+    constexpr int kShortestRun = 8;
     const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);  // 4 bytes a pixel
     QRect area;
     for (int y = 0; y < shot.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        for (int x = 0; x < shot.width(); ++x) {
-            if (Pixel::fromRgb(row[x]) == kFormBackground) area |= QRect(x, y, 1, 1);
+        int runStart = 0;
+        for (int x = 0; x <= shot.width(); ++x) {
+            if (x < shot.width() && Pixel::fromRgb(row[x]) == kFormBackground) continue;
+            if (x - runStart >= kShortestRun) area |= QRect(runStart, y, x - runStart, 1);
+            runStart = x + 1;
         }
     }
     return area;

@@ -98,10 +98,12 @@ bool WaylandSession::start(std::string* error) {
 std::vector<std::string> WaylandSession::shellArguments(std::string* error) const {
     if (shell_ == Shell::kiosk) return {"--shell=kiosk-shell.so", "--no-config"};
     // The desktop's usual wallpaper has pixels of the window's own grey, which would be taken
-    // for the window.
+    // for the window, and so would a closing window fading out while it is shown again
+    // elsewhere.
     const std::string configPath = x11_.scratchPath("weston.ini");
     std::ofstream config(configPath);
-    config << "[shell]\nbackground-color=0xff000000\npanel-position=none\n";
+    config << "[shell]\nbackground-color=0xff000000\npanel-position=none\nanimation=none\n"
+              "close-animation=none\nstartup-animation=none\nfocus-animation=none\n";
     if (!config.flush()) {
         *error = "cannot write " + configPath;
         return {};

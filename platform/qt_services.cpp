@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "platform/fonts.h"
+#include "platform/png_encoding.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -88,10 +89,12 @@ private:
 
     QByteArray encoded(const QString& format) const {
         QByteArray& bytes = encodings_[format];
-        if (bytes.isEmpty()) {
+        if (bytes.isEmpty() && format == QStringLiteral("image/png")) {
+            bytes = EncodePng(image_);
+        } else if (bytes.isEmpty()) {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            image_.save(&buffer, format == QStringLiteral("image/png") ? "PNG" : "BMP");
+            image_.save(&buffer, "BMP");
         }
         return bytes;
     }

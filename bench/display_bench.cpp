@@ -181,7 +181,7 @@ bool AllMeasured(benchmark::State& state, const Rounds& rounds) {
 // ---- Start-up and memory
 
 void BM_StartUp(benchmark::State& state) {
-    state.SetLabel("start-up, huevane to window mapped, against a bare window");
+    state.SetLabel("start-up, huevane to window mapped (floor: bare window)");
     // Resident memory once the window has painted and gone quiet.
     Rounds mapped, resident;
     for (auto _ : state) {
@@ -213,7 +213,7 @@ void BM_StartUp(benchmark::State& state) {
 // Clear Text keeps the text's undo copy, as UTF-16, and nothing more than 10 MB besides.
 void BM_MemoryAfterClearText(benchmark::State& state) {
     constexpr std::size_t kCharacters = 1000000;
-    state.SetLabel("resident memory after Clear Text of 1 MB (floor column: at start-up)");
+    state.SetLabel("memory after Clear Text of 1 MB (floor: at start-up)");
     Rounds resident;
     for (auto _ : state) {
         for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
@@ -235,8 +235,7 @@ void BM_MemoryAfterClearText(benchmark::State& state) {
 }
 
 void BM_PeakWithLineEnds(benchmark::State& state) {
-    state.SetLabel("peak resident memory, Paste Text of 1 MB of LF line ends (floor: a plain "
-                   "QPlainTextEdit)");
+    state.SetLabel("peak memory, 1 MB of LF pasted (floor: QPlainTextEdit)");
     Rounds peak;
     for (auto _ : state) {
         for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
@@ -273,7 +272,7 @@ void PasteText(benchmark::State& state, const std::string& text) {
 }
 
 void BM_PasteMixedText(benchmark::State& state) {
-    state.SetLabel("Paste Text, 1 MB mixed text with LF line ends, click to painted");
+    state.SetLabel("Paste Text, 1 MB mixed text, LF line ends, click to painted");
     PasteText(state, MixedText(1000000));
 }
 
@@ -284,7 +283,7 @@ void BM_PasteLineEnds(benchmark::State& state) {
 
 // The text pasted, the caret put at its end, then keystrokes, each to its repaint.
 void BM_Keystroke(benchmark::State& state) {
-    state.SetLabel("one keystroke at the end of 500,000 LF-ended lines, key to painted");
+    state.SetLabel("one keystroke after 500,000 LF-ended lines, key to painted");
     Rounds rounds;
     for (auto _ : state) {
         Pair pair(state, {"paste-text"});
@@ -345,7 +344,7 @@ bool OpeningTag(const std::string& html, std::string& face, std::string& size) {
 void BM_HtmlRun(benchmark::State& state) {
     const auto characters = static_cast<std::size_t>(state.range(0));
     state.SetLabel("HTML run, " + bench::Thousands(static_cast<long long>(characters)) +
-                   " characters, click to text received by a client");
+                   " characters, click to text received");
     const std::string text = MixedText(characters);
     Rounds rounds;
     std::string first, fromFloor;
@@ -400,8 +399,8 @@ bool PngOfSide(const std::string& png, int side) {
 }
 
 void BM_ShadedImage(benchmark::State& state) {
-    state.SetLabel("shaded image 1530 x 1530, click to PNG received by a client (zlib level " +
-                   std::to_string(platform::kPngZlibLevel) + ")");
+    state.SetLabel("shaded image 1530 x 1530, click to PNG received (zlib " +
+                   std::to_string(platform::kPngZlibLevel) + ", rows up)");
     Rounds rounds;
     std::string png, floorPng;
     for (auto _ : state) {
@@ -461,7 +460,7 @@ std::string LargePng() {
 }
 
 void BM_PasteImage(benchmark::State& state) {
-    state.SetLabel("Paste Image, 4000 x 4000 PNG from another program, click to painted");
+    state.SetLabel("Paste Image, 4000 x 4000 PNG of another program, click to painted");
     const std::string png = LargePng();
     if (png.empty()) {
         state.SkipWithError("no PNG made (ImageMagick's convert)");

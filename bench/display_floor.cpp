@@ -59,9 +59,6 @@ void PasteText(QWidget& window) {
     box->setGeometry(248, 232, 225, 97);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Wrapped anywhere: a line without a break is then wrapped where word wrapping would have
-    // to wrap it, without searching it for words.
-    box->setWordWrapMode(QTextOption::WrapAnywhere);
     QObject::connect(Button(&window, "Paste Text", {248, 336, 97, 20}), &QPushButton::clicked,
                      [box, picture] {
                          box->setPlainText(QGuiApplication::clipboard()->text());

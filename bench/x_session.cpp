@@ -174,6 +174,8 @@ void Session::stop(Program& program) {
 }
 
 void Session::pointAt(const Program& program, int x, int y) {
+    // The keyboard goes to the window under the pointer, as a window manager gives it.
+    XSetInputFocus(display_, program.window, RevertToParent, CurrentTime);
     XTestFakeMotionEvent(display_, -1, program.left + x, program.top + y, 0);
     XSync(display_, False);
     settle(program, 50);

@@ -54,8 +54,9 @@ public:
     std::optional<Program> start(const std::vector<std::string>& argv);
     void stop(Program& program);
 
-    // Moves the pointer to the point of the window (client coordinates) and lets the motion's
-    // own repaints pass; then clicks there. Returns the time the press was sent.
+    // Moves the pointer to the point of the window (client coordinates), gives the window the
+    // keyboard as a window manager does, and lets the motion's own repaints pass; then clicks
+    // there. Returns the time the press was sent.
     void pointAt(const Program& program, int x, int y);
     Time click(const Program& program, int x, int y);
     // A key with or without Control held, as a keyboard sends it; the time it was sent.

@@ -70,6 +70,9 @@ void hexcol_2::makeShadedHtml() {
     // A column that gives no colour leaves the picked colour as it was.
     ColourValue picked = Picture3.backColor();
     std::string pickedHex = engine::ToHexText(picked);
+    // The hex text is copied only where the column changes, or the bar may have.
+    constexpr auto kNoColumn = static_cast<std::size_t>(engine::kBlendColumns);
+    std::size_t pickedColumn = kNoColumn;
     for (std::size_t i = 1; i <= n; ++i) {
         const auto column = static_cast<std::size_t>(
             engine::TextSampleColumn(static_cast<long long>(n), static_cast<long long>(i)));
@@ -77,12 +80,14 @@ void hexcol_2::makeShadedHtml() {
             if (bar.colours[column]) Picture3.setBackColor(*bar.colours[column]);
             if (!htmlRun_.pump()) return;
             bar.read(Picture12);
+            pickedColumn = kNoColumn;
             bold = Command20.font().bold;
             italic = Command19.font().italic;
         }
-        if (bar.colours[column]) {
+        if (bar.colours[column] && column != pickedColumn) {
             picked = *bar.colours[column];
             pickedHex = bar.hexTexts[column];
+            pickedColumn = column;
         }
         builder.AddCharacter(characters[i - 1], pickedHex, bold, italic);
     }

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-
 #include <string_view>
 
 #include "probe_report.h"

@@ -124,8 +124,7 @@ void ReportCounter(benchmark::State& state, const std::string& name, const Round
 // The program and its floor, started for one figure and stopped after it.
 class Pair {
 public:
-    Pair(benchmark::State& state, std::vector<std::string> floorArguments)
-        : state_(state) {
+    Pair(benchmark::State& state, std::vector<std::string> floorArguments) : state_(state) {
         if (auto started = session->start({HUEVANE_PROGRAM})) program = *started;
         if (!floorArguments.empty()) {
             floorArguments.insert(floorArguments.begin(), HUEVANE_DISPLAY_FLOOR);
@@ -321,7 +320,8 @@ std::string Hex(engine::ColourValue colour) {
 
 // Start and end colours picked from the palette, as a user blends them.
 void Blend(const Program& p) {
-    for (const auto& [pixel, button] : {std::pair{kStartPixel, kMakeStart}, {kEndPixel, kMakeEnd}}) {
+    for (const auto& [pixel, button] :
+         {std::pair{kStartPixel, kMakeStart}, {kEndPixel, kMakeEnd}}) {
         session->click(p, kPaletteOrigin.x + pixel.x, kPaletteOrigin.y + pixel.y);
         session->settle(p, kQuietMs);
         session->click(p, button.x, button.y);
@@ -361,9 +361,9 @@ void BM_HtmlRun(benchmark::State& state) {
             break;
         }
         const std::string file = TempFile("html.txt", text);
-        auto floor = session->start({HUEVANE_DISPLAY_FLOOR, "html", file, face, size,
-                                     Hex(PaletteColour(kStartPixel)),
-                                     Hex(PaletteColour(kEndPixel))});
+        auto floor =
+            session->start({HUEVANE_DISPLAY_FLOOR, "html", file, face, size,
+                            Hex(PaletteColour(kStartPixel)), Hex(PaletteColour(kEndPixel))});
         if (!floor) {
             state.SkipWithError("the floor did not map its window");
             break;
@@ -404,8 +404,8 @@ void BM_ShadedImage(benchmark::State& state) {
     Rounds rounds;
     std::string png, floorPng;
     for (auto _ : state) {
-        Pair pair(state, {"shaded", Hex(PaletteColour(kStartPixel)),
-                          Hex(PaletteColour(kEndPixel)), std::to_string(platform::kPngZlibLevel)});
+        Pair pair(state, {"shaded", Hex(PaletteColour(kStartPixel)), Hex(PaletteColour(kEndPixel)),
+                          std::to_string(platform::kPngZlibLevel)});
         if (!pair.ok()) break;
         Blend(pair.program);
         session->click(pair.program, kOpenPanel.x, kOpenPanel.y);
@@ -442,7 +442,8 @@ std::string LargePng() {
             for (int x = 0; x < kSide; ++x) {
                 row[static_cast<std::size_t>(x) * 3] = static_cast<char>(x % 256);
                 row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>(y % 256);
-                row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<char>((x / 256) * 16 + y / 256);
+                row[static_cast<std::size_t>(x) * 3 + 2] =
+                    static_cast<char>((x / 256) * 16 + y / 256);
             }
             ppm << row;
         }

@@ -160,8 +160,7 @@ void ShadedImage(QWidget& window, char** argv) {
     const int level = std::atoi(argv[4]);
     auto* panel = new bench::Swatch(&window, {8, 280, 233, 113});
     QObject::connect(
-        Button(panel, "Shaded Image to Clipboard", {8, 56, 209, 20}), &QPushButton::clicked,
-        [=] {
+        Button(panel, "Shaded Image to Clipboard", {8, 56, 209, 20}), &QPushButton::clicked, [=] {
             std::vector<QRgb> row(kLargest);
             for (const engine::ShadedLine& line : engine::ShadedLinePlan(kLargest, false))
                 row[static_cast<std::size_t>(line.position)] =
@@ -185,15 +184,14 @@ void PasteImage(QWidget& window) {
     vertical->setGeometry(16, 16, 17, 65);
     auto* horizontal = new QScrollBar(Qt::Horizontal, &window);
     horizontal->setGeometry(32, 80, 196, 17);
-    QObject::connect(
-        Button(&window, "Paste Image", {16, 152, 97, 20}), &QPushButton::clicked, [=] {
-            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-            view->image = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
-            view->setGeometry(16, 0, view->image.width(), view->image.height());
-            horizontal->setRange(-16, view->image.width() - 209);
-            vertical->setRange(0, view->image.height() - 63);
-            view->update();
-        });
+    QObject::connect(Button(&window, "Paste Image", {16, 152, 97, 20}), &QPushButton::clicked, [=] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        view->image = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+        view->setGeometry(16, 0, view->image.width(), view->image.height());
+        horizontal->setRange(-16, view->image.width() - 209);
+        vertical->setRange(0, view->image.height() - 63);
+        view->update();
+    });
 }
 
 }  // namespace

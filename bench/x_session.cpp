@@ -1,11 +1,11 @@
 #include "x_session.h"
 
 #include <X11/Xatom.h>
-#include <X11/keysym.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -141,8 +141,8 @@ std::optional<Program> Session::start(const std::vector<std::string>& command) {
 
     Program program;
     program.started = Now();
-    const int spawned = posix_spawn(&program.pid, argv[0], &actions, nullptr, argv.data(),
-                                    envp.data());
+    const int spawned =
+        posix_spawn(&program.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return std::nullopt;
     const Time deadline = program.started + std::chrono::milliseconds(kStartTimeoutMs);
@@ -270,8 +270,8 @@ std::optional<std::string> Session::paste(const std::string& target, double time
                                    &data) != Success)
                 break;
             *type = actual;
-            const std::size_t size = count * static_cast<std::size_t>(format == 32 ? sizeof(long)
-                                                                     : format / 8);
+            const std::size_t size =
+                count * static_cast<std::size_t>(format == 32 ? sizeof(long) : format / 8);
             if (data) bytes.append(reinterpret_cast<const char*>(data), size);
             XFree(data);
             offset += static_cast<long>(count) * format / 32;
@@ -345,8 +345,7 @@ void Session::answer(void* out) {
         reply.xselection.property = property;
     } else if (const auto found = offered_.find(request.target);
                owner_ && found != offered_.end()) {
-        XChangeProperty(display_, request.requestor, property, request.target, 8,
-                        PropModeReplace,
+        XChangeProperty(display_, request.requestor, property, request.target, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(found->second.data()),
                         static_cast<int>(found->second.size()));
         reply.xselection.property = property;

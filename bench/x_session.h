@@ -30,7 +30,7 @@ struct Rect {
 struct Program {
     pid_t pid = -1;
     unsigned long window = 0;
-    int left = 0, top = 0;   // of the window's client area on the screen
+    int left = 0, top = 0;  // of the window's client area on the screen
     unsigned long damage = 0;
     Time started{}, mapped{};
 };

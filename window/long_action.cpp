@@ -14,10 +14,7 @@ void LongAction::Hourglass::release() {
 
 LongAction::LongAction(Hourglass& hourglass, platform::EventPump& events,
                        const platform::Clock& clock, std::function<bool()> windowShown)
-    : hourglass_(hourglass),
-      events_(events),
-      clock_(clock),
-      windowShown_(std::move(windowShown)) {}
+    : hourglass_(hourglass), events_(events), clock_(clock), windowShown_(std::move(windowShown)) {}
 
 bool LongAction::run(const std::function<void()>& pass) {
     if (running_) {

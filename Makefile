@@ -1,6 +1,7 @@
 # The commands of the README: `make run`, `make test` and `make bench`. All install what is missing.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+# How many compilers, and then tests, run at once: by default one per processor.
 JOBS       ?= $(shell nproc)
 # WERROR=ON turns every compiler warning into an error (CI sets it).
 WERROR     ?= OFF
@@ -8,19 +9,24 @@ FUZZ_BUILD ?= build-fuzz
 # How long `make fuzz` runs each fuzzer, side by side.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-sanitize build deps bench fuzz package clean
+.PHONY: run test test-sanitize configure build deps bench fuzz package clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEVANE_WERROR=$(WERROR) >/dev/null
+
+# Everything: the program, its tests, benchmarks and package files.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The display is checked first, so that a run without one says so before anything is built.
+# The display is checked first, so that a run without one says so before anything is built;
+# then only the program is built, not its tests.
 run:
 	@scripts/run-window --check
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD) -j $(JOBS) --target huevane
 	@scripts/run-window $(BUILD)/app/huevane
 
 test: build

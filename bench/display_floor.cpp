@@ -69,7 +69,8 @@ void PasteText(QWidget& window) {
 // ---- HTML
 
 // The HTML of an ASCII text with neither bold nor italic: each character in the colour of its
-// bar column, a colour tag only where the colour changes (spaces, tabs and line ends take none).
+// bar column, a colour tag only where the colour changes (spaces, tabs and line ends take none),
+// a line break for a carriage return or a lone line feed, and at the end every tag closed.
 std::string Html(const std::string& text, const std::string& face, int size,
                  engine::ColourValue start, engine::ColourValue end) {
     std::array<std::string, engine::kBlendColumns> hex;
@@ -80,18 +81,22 @@ std::string Html(const std::string& text, const std::string& face, int size,
     html.reserve(text.size() * 4);
     const long long n = static_cast<long long>(text.size());
     const std::string* previous = nullptr;
-    bool afterSpace = false;
+    char before = 0;
+    std::size_t colourTags = 0;
     for (long long i = 1; i <= n; ++i) {
         const char c = text[static_cast<std::size_t>(i - 1)];
         const std::string& colour = hex[static_cast<std::size_t>(engine::TextSampleColumn(n, i))];
-        if (c == '\r') {
+        if (c == '\r' || (c == '\n' && before != '\r')) {
             html += "<br>";
         } else if (c == ' ') {
-            html += afterSpace ? "&nbsp" : " ";
+            html += before == ' ' ? "&nbsp" : " ";
         } else if (c == '\t') {
             html += "&nbsp&nbsp&nbsp&nbsp&nbsp";
         } else if (c != '\n') {
-            if (!previous || *previous != colour) html += "<font color=\"" + colour + "\">";
+            if (!previous || *previous != colour) {
+                html += "<font color=\"" + colour + "\">";
+                ++colourTags;
+            }
             switch (c) {
                 case '"': html += "&quot"; break;
                 case '<': html += "&lt"; break;
@@ -101,9 +106,10 @@ std::string Html(const std::string& text, const std::string& face, int size,
             }
         }
         previous = &colour;
-        afterSpace = c == ' ';
+        before = c;
     }
-    return html + "</font>";
+    for (std::size_t tag = 0; tag <= colourTags; ++tag) html += "</font>";  // the face tag too
+    return html;
 }
 
 void HtmlRun(QWidget& window, char** argv) {

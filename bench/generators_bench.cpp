@@ -110,6 +110,7 @@ std::string FloorHtml(const std::string& text,
     const long long n = static_cast<long long>(text.size());
     const std::string* previous = nullptr;
     bool afterSpace = false;
+    std::size_t colourTags = 0;
     for (long long i = 1; i <= n; ++i) {
         const char c = text[static_cast<std::size_t>(i - 1)];
         const std::string& colour = hex[static_cast<std::size_t>(engine::TextSampleColumn(n, i))];
@@ -120,7 +121,10 @@ std::string FloorHtml(const std::string& text,
         } else if (c == '\t') {
             html += "&nbsp&nbsp&nbsp&nbsp&nbsp";
         } else if (c != '\n') {
-            if (!previous || *previous != colour) html += "<font color=\"" + colour + "\">";
+            if (!previous || *previous != colour) {
+                html += "<font color=\"" + colour + "\">";
+                ++colourTags;
+            }
             switch (c) {
                 case '"': html += "&quot"; break;
                 case '<': html += "&lt"; break;
@@ -132,7 +136,8 @@ std::string FloorHtml(const std::string& text,
         previous = &colour;
         afterSpace = c == ' ';
     }
-    return html + "</font>";
+    for (std::size_t tag = 0; tag <= colourTags; ++tag) html += "</font>";  // the face tag too
+    return html;
 }
 
 void HtmlClickFloor(benchmark::State& state) {

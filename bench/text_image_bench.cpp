@@ -20,7 +20,7 @@
 #include "floor_widgets.h"
 #include "platform/colour_conversion.h"
 #include "text_image_runs.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/character_batch.h"
 #include "platform/characters.h"
 #include "platform/scroll_bar.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window/text_image_layout.h"
 
 namespace bench {

@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view kSpace = " ";
 constexpr std::string_view kNbsp = "&nbsp";
 constexpr std::string_view kTabText = "&nbsp&nbsp&nbsp&nbsp&nbsp";
+constexpr std::string_view kWebNbsp = "&nbsp;";
+constexpr std::string_view kWebTabText = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+constexpr std::string_view kBreak = "<br>";
 
 // The text a character stands for in the colour step; a character without an entity is itself.
 std::string_view EntityOf(std::string_view character) {
@@ -22,6 +25,66 @@ std::string_view EntityOf(std::string_view character) {
     if (character == ">") return "&gt";
     if (character == "&") return "&amp";
     return character;
+}
+
+// The same with the semicolon that HTML5 asks for.
+std::string_view WebEntityOf(std::string_view character) {
+    if (character == "\"") return "&quot;";
+    if (character == "<") return "&lt;";
+    if (character == ">") return "&gt;";
+    if (character == "&") return "&amp;";
+    return character;
+}
+
+// A byte that starts no UTF-8 sequence is passed on as it is.
+constexpr char32_t kNotDecoded = 0xFFFD;
+
+// The byte length of the UTF-8 sequence at `at` (1 for a byte that starts none), and its code
+// point.
+std::size_t DecodeAt(std::string_view text, std::size_t at, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 1 || at + length > text.size()) {
+        code = lead < 0x80 ? lead : kNotDecoded;
+        return 1;
+    }
+    code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            code = kNotDecoded;
+            return 1;
+        }
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    return length;
+}
+
+// HTML allows in text no NUL, no control other than tab, line feed, form feed and carriage
+// return, and no noncharacter; a parser reports each, and shows them as nothing or as a box.
+bool IsForbiddenInText(char32_t code) {
+    if (code < 0x20) return code != '\t' && code != '\n' && code != '\f' && code != '\r';
+    if (code >= 0x7F && code <= 0x9F) return true;
+    return (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+}
+
+// The character without what HTML forbids in text; most often the character itself, then
+// nothing is copied.
+std::string_view WithoutForbidden(std::string_view character, std::string& kept) {
+    const auto forbiddenAt = [&](std::size_t at, std::size_t& length) {
+        char32_t code = 0;
+        length = DecodeAt(character, at, code);
+        return IsForbiddenInText(code);
+    };
+    std::size_t at = 0;
+    std::size_t length = 0;
+    while (at < character.size() && !forbiddenAt(at, length)) at += length;
+    if (at == character.size()) return character;
+    kept.assign(character.substr(0, at));
+    for (at += length; at < character.size(); at += length) {
+        if (!forbiddenAt(at, length)) kept += character.substr(at, length);
+    }
+    return kept;
 }
 
 // The attribute form of a face character, with the semicolon an attribute value needs.
@@ -63,7 +126,11 @@ std::string HtmlSizeText(double size) {
     return std::string(digits.data(), result.ptr);
 }
 
-std::string HtmlFaceText(std::string_view face) {
+namespace {
+
+// The face without the characters that would break the tag's line; as an attribute also with
+// the characters that would end it as entities.
+std::string CleanFace(std::string_view face, bool asAttribute) {
     std::string text;
     text.reserve(face.size());
     for (std::size_t i = 0; i < face.size();) {
@@ -71,7 +138,7 @@ std::string HtmlFaceText(std::string_view face) {
             i += dropped;
             continue;
         }
-        if (const std::string_view entity = FaceEntityOf(face[i]); !entity.empty()) {
+        if (const std::string_view entity = FaceEntityOf(face[i]); asAttribute && !entity.empty()) {
             text += entity;
         } else {
             text += face[i];
@@ -81,67 +148,110 @@ std::string HtmlFaceText(std::string_view face) {
     return text;
 }
 
-void ShadedHtmlBuilder::Begin(std::string_view face, double size) {
+}  // namespace
+
+std::string HtmlFaceText(std::string_view face) { return CleanFace(face, true); }
+
+void ShadedHtmlBuilder::Begin(std::string_view face, double size, HtmlForm form) {
+    form_ = form;
     output_.clear();
-    output_ += "<font face=\"";
-    output_ += HtmlFaceText(face);
-    output_ += "\" size=";
-    output_ += HtmlSizeText(size);
-    output_ += '>';
+    open_.Clear();
+    const std::string sizeText = HtmlSizeText(size);
+    OpenTag(HtmlOpenElements::Tag::Font,
+            "<font face=\"" + HtmlFaceText(face) + "\" size=" + sizeText + '>');
+    // The web form names the face and the size as the font form's attributes read back.
+    if (form_ == HtmlForm::Web) web_.Begin(CleanFace(face, false), sizeText);
     first_ = true;
     hasPrevious_ = false;
     previousColour_.clear();
     previousIsSpace_ = false;
+    previousIsCarriageReturn_ = false;
 }
 
 void ShadedHtmlBuilder::AddCharacter(std::string_view character, std::string_view colour, bool bold,
                                      bool italic) {
-    const bool isSpace = character == kSpace;
-    if (character == "\n") {
-        // written as nothing: the output stays one line
-    } else if (character == "\r") {
-        output_ += "<br>";
+    std::string kept;
+    const std::string_view allowed = WithoutForbidden(character, kept);
+    const bool isSpace = allowed == kSpace;
+    if (allowed.empty()) {
+        // nothing that HTML may hold
+    } else if (allowed == "\n") {
+        // A line feed ends a line of its own; after a carriage return it is part of that break.
+        if (!previousIsCarriageReturn_) WriteText(kBreak, kBreak);
+    } else if (allowed == "\r") {
+        WriteText(kBreak, kBreak);
     } else if (isSpace) {
         // A run of spaces keeps its width in HTML only as a space followed by "&nbsp"s.
-        WriteCharacter(previousIsSpace_ ? kNbsp : kSpace, colour, bold, italic);
-    } else if (character == "\t") {
-        output_ += kTabText;
+        if (previousIsSpace_) {
+            WriteCharacter(kNbsp, kWebNbsp, colour, bold, italic);
+        } else {
+            WriteCharacter(kSpace, kSpace, colour, bold, italic);
+        }
+    } else if (allowed == "\t") {
+        WriteText(kTabText, kWebTabText);
     } else {
-        WriteCharacter(EntityOf(character), colour, bold, italic);
+        WriteCharacter(EntityOf(allowed), WebEntityOf(allowed), colour, bold, italic);
     }
     // Every position counts for the next comparison, also one that wrote nothing or no tag.
     hasPrevious_ = true;
     previousColour_.assign(colour);
     previousIsSpace_ = isSpace;
+    previousIsCarriageReturn_ = allowed == "\r";
 }
 
-void ShadedHtmlBuilder::WriteCharacter(std::string_view text, std::string_view colour, bool bold,
-                                       bool italic) {
+void ShadedHtmlBuilder::WriteCharacter(std::string_view text, std::string_view webText,
+                                       std::string_view colour, bool bold, bool italic) {
     const bool sameColour = hasPrevious_ && colour == previousColour_;
     // A space shows no colour, so it never costs a tag; the next character takes the change.
     if (!sameColour && text != kSpace && text != kNbsp) WriteColourChange(colour, bold, italic);
-    output_ += text;
+    WriteText(text, webText);
+}
+
+// The tags decide what the web form shows even when only the web form is written.
+void ShadedHtmlBuilder::WriteText(std::string_view text, std::string_view webText) {
+    open_.Text();
+    if (form_ == HtmlForm::Font) {
+        output_ += text;
+    } else {
+        web_.Add(webText, open_.Shown());
+    }
+}
+
+void ShadedHtmlBuilder::OpenTag(HtmlOpenElements::Tag tag, std::string_view tagText,
+                                std::string_view colour) {
+    open_.Open(tag, tagText, colour);
+    if (form_ == HtmlForm::Font) output_ += tagText;
+}
+
+void ShadedHtmlBuilder::CloseTag(HtmlOpenElements::Tag tag, std::string_view tagText) {
+    open_.Close(tag);
+    if (form_ == HtmlForm::Font) output_ += tagText;
 }
 
 void ShadedHtmlBuilder::WriteColourChange(std::string_view colour, bool bold, bool italic) {
+    using Tag = HtmlOpenElements::Tag;
     // Without bold or italic the earlier colour tag is left open: the new one overrides it.
     if (!first_) {
-        if (italic) output_ += "</i>";
-        if (bold) output_ += "</b>";
-        if (italic || bold) output_ += "</font>";
+        if (italic) CloseTag(Tag::Italic, "</i>");
+        if (bold) CloseTag(Tag::Bold, "</b>");
+        if (italic || bold) CloseTag(Tag::Font, "</font>");
     }
-    output_ += "<font color=\"";
-    output_ += colour;
-    output_ += "\">";
-    if (italic) output_ += "<i>";
-    if (bold) output_ += "<b>";
+    OpenTag(Tag::Font, "<font color=\"" + std::string(colour) + "\">", colour);
+    if (italic) OpenTag(Tag::Italic, "<i>");
+    if (bold) OpenTag(Tag::Bold, "<b>");
     first_ = false;
 }
 
 std::string ShadedHtmlBuilder::Finish() {
-    output_ += "</font>";
-    std::string html = std::move(output_);
+    std::string html;
+    if (form_ == HtmlForm::Font) {
+        output_ += open_.CloseAll();
+        html = std::move(output_);
+    } else {
+        html = web_.Finish();
+    }
     output_.clear();  // a moved-from string holds no promise; leave the builder empty
+    open_.Clear();
     return html;
 }
 

@@ -3,26 +3,38 @@
 #include <string>
 #include <string_view>
 
+#include "engine/html_open_elements.h"
+#include "engine/web_html.h"
+
 namespace engine {
 
-// Builds the HTML of a shaded text: an opening face tag, every character in the colour it was
-// given, and one closing "</font>". The output is a single line: a carriage return becomes
-// "<br>" and a line feed is dropped.
+// The two forms of a shaded text's HTML.
+// - Font: an opening face tag, every character in the colour it was given, and at the end the
+//   closes of every tag still open. It is what the program has always written, in the HTML of
+//   its day: "<font>", "<b>", "<i>" and entities without their semicolons.
+// - Web: the same text as HTML5 spans (see WebHtmlWriter), shown by a browser as it shows the
+//   font form.
+enum class HtmlForm { Font, Web };
+
+// Builds the HTML of a shaded text. The output is a single line: a carriage return, and a line
+// feed that does not follow one, become "<br>"; the line feed of a CR LF pair is dropped.
+// Characters that HTML forbids in text (NUL, the controls other than tab, line feed, form feed
+// and carriage return, and the noncharacters) are left out.
 //
 // A character is the UTF-8 text of one user-perceived character; the caller splits the text
-// and hands a carriage return and a line feed over as two characters. Only a lone line feed,
+// and hands a carriage return and a line feed over as two characters. Only a line feed,
 // carriage return, tab, space, double quote, "<", ">" and "&" are treated specially; any other
 // character, multi-byte ones and a space carrying a combining mark included, is written as
-// itself. Entities are written without a closing semicolon ("&nbsp", "&amp", ...).
+// itself. The font form writes entities without a closing semicolon ("&nbsp", "&amp", ...).
 //
 // Use: Begin, then AddCharacter for each character in order, then Finish. Begin starts afresh,
 // so one builder can make any number of runs. The output grows by amortised appends, so a run
 // costs time in proportion to its length.
 class ShadedHtmlBuilder {
 public:
-    // Empties the output and writes `<font face="FACE" size=SIZE>`, FACE by HtmlFaceText and
-    // SIZE by HtmlSizeText.
-    void Begin(std::string_view face, double size);
+    // Empties the output and, in the font form, writes `<font face="FACE" size=SIZE>`, FACE by
+    // HtmlFaceText and SIZE by HtmlSizeText.
+    void Begin(std::string_view face, double size, HtmlForm form = HtmlForm::Font);
 
     // Appends what `character` produces in the colour `colour` (six hex digits RRGGBB). A
     // colour tag is written only where the colour differs from that of the character before,
@@ -30,19 +42,28 @@ public:
     // "<i>" and "<b>" after it, and "</i>", "</b>", "</font>" before every one but the first.
     void AddCharacter(std::string_view character, std::string_view colour, bool bold, bool italic);
 
-    // Appends the closing "</font>" and hands the output over; Begin must come before the next
-    // AddCharacter.
+    // Closes what is still open and hands the output over; Begin must come before the next
+    // AddCharacter. The font form's end closes, innermost first, exactly the tags that a browser
+    // still holds open, so that nothing after the text takes its colour, face, size or style.
     std::string Finish();
 
 private:
-    void WriteCharacter(std::string_view text, std::string_view colour, bool bold, bool italic);
+    void WriteCharacter(std::string_view text, std::string_view webText, std::string_view colour,
+                        bool bold, bool italic);
     void WriteColourChange(std::string_view colour, bool bold, bool italic);
+    void WriteText(std::string_view text, std::string_view webText);
+    void OpenTag(HtmlOpenElements::Tag tag, std::string_view tagText, std::string_view colour = {});
+    void CloseTag(HtmlOpenElements::Tag tag, std::string_view tagText);
 
-    std::string output_;
+    HtmlForm form_ = HtmlForm::Font;
+    std::string output_;  // the font form
+    WebHtmlWriter web_;
+    HtmlOpenElements open_;       // what the font form holds open, in a browser's view
     bool first_ = true;           // no colour tag written yet in this run
     bool hasPrevious_ = false;    // some position came before, so previousColour_ holds its colour
     std::string previousColour_;  // the colour of the position before, whatever it wrote
     bool previousIsSpace_ = false;  // the position before was a space (written " " or "&nbsp")
+    bool previousIsCarriageReturn_ = false;
 };
 
 // The size as written in the opening tag: always a decimal number without blank or exponent.

@@ -1,10 +1,23 @@
 #include "platform/bitmap.h"
 
+#include <QImage>
+
 #include "platform/colour_conversion.h"
 
 namespace platform {
 
-Bitmap::Bitmap(QImage image) : image_(std::move(image)) {}
+Bitmap::Bitmap(QImage image) {
+    if (!image.isNull()) image_ = std::make_shared<const QImage>(std::move(image));
+}
+
+bool Bitmap::isEmpty() const { return !image_; }
+int Bitmap::width() const { return image_ ? image_->width() : 0; }
+int Bitmap::height() const { return image_ ? image_->height() : 0; }
+
+const QImage& Bitmap::toQImage() const {
+    static const QImage none;
+    return image_ ? *image_ : none;
+}
 
 Bitmap Bitmap::Filled(int width, int height, ColourValue colour) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -23,8 +36,8 @@ Bitmap Bitmap::FromPixels(int width, int height, const std::vector<ColourValue>&
 }
 
 std::optional<ColourValue> Bitmap::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return std::nullopt;
-    return FromQRgb(image_.pixel(x, y));
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return std::nullopt;
+    return FromQRgb(image_->pixel(x, y));
 }
 
 }  // namespace platform

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QImage>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/colour.h"
 
+class QImage;
+
 namespace platform {
 
 using engine::ColourValue;
 
-// A picture as the window sees it: opaque pixels, or empty.
+// A picture as the window sees it: opaque pixels, or empty. Its pixels never change, so copies
+// share them.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -19,15 +22,15 @@ public:
     // A picture from its pixels, row by row.
     static Bitmap FromPixels(int width, int height, const std::vector<ColourValue>& pixels);
 
-    bool isEmpty() const { return image_.isNull(); }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    bool isEmpty() const;
+    int width() const;
+    int height() const;
     std::optional<ColourValue> pixel(int x, int y) const;
 
-    const QImage& toQImage() const { return image_; }
+    const QImage& toQImage() const;
 
 private:
-    QImage image_;
+    std::shared_ptr<const QImage> image_;  // none for an empty picture
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "platform/accessibility.h"
@@ -28,8 +31,15 @@ public:
 
 }  // namespace
 
+// The label that names the box to assistive technology.
+struct ComboBox::NameLabel {
+    QPointer<QLabel> label;  // belongs to the box's parent, like the box itself
+};
+
 ComboBox::ComboBox(Container& parent, bool sorted)
-    : Control(new WideListComboBox(parent.clientWidget())), sorted_(sorted) {
+    : Control(new WideListComboBox(parent.clientWidget())),
+      nameLabel_(std::make_unique<NameLabel>()),
+      sorted_(sorted) {
     combo()->setEditable(true);
     combo()->setInsertPolicy(QComboBox::NoInsert);
     combo()->setMaxVisibleItems(16);
@@ -45,7 +55,7 @@ ComboBox::ComboBox(Container& parent, bool sorted)
     combo()->show();
 }
 
-ComboBox::~ComboBox() { delete nameLabel_.data(); }
+ComboBox::~ComboBox() { delete nameLabel_->label.data(); }
 
 QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
 
@@ -115,13 +125,13 @@ void ComboBox::setAccessibleName(const std::string& name) {
     Control::setAccessibleName(name);
     const QString text = QString::fromStdString(name);
     combo()->lineEdit()->setAccessibleName(text);
-    if (!nameLabel_) {
-        nameLabel_ = new QLabel(combo()->parentWidget());
-        nameLabel_->hide();
-        nameLabel_->setBuddy(combo());
-        SetAccessibleHidden(nameLabel_, true);
+    if (!nameLabel_->label) {
+        nameLabel_->label = new QLabel(combo()->parentWidget());
+        nameLabel_->label->hide();
+        nameLabel_->label->setBuddy(combo());
+        SetAccessibleHidden(nameLabel_->label, true);
     }
-    nameLabel_->setText(text);
+    nameLabel_->label->setText(text);
 }
 
 void ComboBox::setAccessibleDescription(const std::string& description) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QComboBox>
-#include <QLabel>
+#include <memory>
 #include <string>
 
 #include "engine/colour.h"
 #include "platform/control.h"
+
+class QComboBox;
 
 namespace platform {
 
@@ -42,7 +43,8 @@ public:
 private:
     QComboBox* combo() const;
 
-    QPointer<QLabel> nameLabel_;  // belongs to the box's parent, like the box itself
+    struct NameLabel;
+    std::unique_ptr<NameLabel> nameLabel_;
 
     bool sorted_;
     int newIndex_ = -1;

@@ -1,6 +1,9 @@
 #include "platform/command_button.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace platform {
@@ -9,11 +12,26 @@ namespace {
 
 // The style marks a focused button with a thin coloured edge only, easy to miss on the grey
 // form; a dotted box around the caption shows the keyboard focus plainly, as classic forms do.
+//
+// The button also remembers the modifiers of the mouse or key event that clicks it, for the
+// click handler to ask.
 class FocusShowingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    bool shiftHeld() const { return modifiers_.testFlag(Qt::ShiftModifier); }
+
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        during(event->modifiers(), [&] { QPushButton::mouseReleaseEvent(event); });
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        during(event->modifiers(), [&] { QPushButton::keyPressEvent(event); });
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        during(event->modifiers(), [&] { QPushButton::keyReleaseEvent(event); });
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
         if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
@@ -21,6 +39,17 @@ protected:
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
+
+private:
+    template <typename Handle>
+    void during(Qt::KeyboardModifiers modifiers, Handle handle) {
+        const Qt::KeyboardModifiers outer = modifiers_;
+        modifiers_ = modifiers;
+        handle();
+        modifiers_ = outer;
+    }
+
+    Qt::KeyboardModifiers modifiers_;
 };
 
 }  // namespace
@@ -29,11 +58,20 @@ CommandButton::CommandButton(Container& parent)
     : Control(new FocusShowingButton(parent.clientWidget())) {
     button()->setAutoDefault(false);
     button()->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(button(), &QPushButton::clicked, button(), [this] { press(); });
+    QObject::connect(button(), &QPushButton::clicked, button(),
+                     [this] { click(static_cast<FocusShowingButton*>(button())->shiftHeld()); });
     button()->show();
 }
 
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
+
+// A click nested in another keeps its own state, and the outer one gets its own back.
+void CommandButton::click(bool withShift) {
+    const bool outer = clickedWithShift_;
+    clickedWithShift_ = withShift;
+    Fire(onClick);
+    clickedWithShift_ = outer;
+}
 
 void CommandButton::setCaption(const std::string& caption) {
     caption_ = caption;

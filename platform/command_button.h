@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QPushButton>
 #include <string>
 
 #include "platform/control.h"
+
+class QObject;
+class QPushButton;
 
 namespace platform {
 
@@ -15,7 +17,10 @@ public:
 
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
-    void press() { Fire(onClick); }
+    void press() { click(false); }
+    // Whether Shift was held for the click being handled, by the mouse or the keyboard; a
+    // press in code never is.
+    bool clickedWithShift() const { return clickedWithShift_; }
     // The Esc key anywhere in the window presses a cancel button.
     void setCancel(bool cancel);
 
@@ -23,9 +28,11 @@ public:
 
 private:
     QPushButton* button() const;
+    void click(bool withShift);
 
     std::string caption_;
     QObject* escape_ = nullptr;
+    bool clickedWithShift_ = false;
 };
 
 }  // namespace platform

@@ -1,71 +1,83 @@
 #include "platform/control.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "platform/accessibility.h"
+#include "platform/font_conversion.h"
 
 namespace platform {
 
-Control::Control(QWidget* widget) : widget_(widget) {}
+// The widget belongs to its Qt parent; the pointer clears itself when the parent goes first.
+struct Control::Private {
+    QPointer<QWidget> widget;
+    Qt::FocusPolicy tabFocusPolicy = Qt::TabFocus;
+};
+
+Control::Control(QWidget* widget) : d_(new Private{widget}) {}
 
 Control::~Control() { destroyWidget(); }
 
-void Control::destroyWidget() { delete widget_.data(); }
+QWidget* Control::widget() const { return d_->widget.data(); }
 
-void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+void Control::destroyWidget() { delete d_->widget.data(); }
+
+void Control::setVisible(bool visible) { widget()->setVisible(visible); }
 
 // The control's own visibility, whether or not its window is on screen yet.
-bool Control::visible() const { return !widget_->isHidden(); }
+bool Control::visible() const { return !widget()->isHidden(); }
 
-void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void Control::setEnabled(bool enabled) { widget()->setEnabled(enabled); }
 
-bool Control::enabled() const { return widget_->isEnabled(); }
+bool Control::enabled() const { return widget()->isEnabled(); }
 
-void Control::move(int left, int top) { widget_->move(left, top); }
+void Control::move(int left, int top) { widget()->move(left, top); }
 
 void Control::setGeometry(int left, int top, int width, int height) {
     move(left, top);
     resize(width, height);
 }
 
-void Control::resize(int width, int height) { widget_->resize(width, height); }
+void Control::resize(int width, int height) { widget()->resize(width, height); }
 
-int Control::left() const { return widget_->x(); }
-int Control::top() const { return widget_->y(); }
-int Control::width() const { return widget_->width(); }
-int Control::height() const { return widget_->height(); }
+int Control::left() const { return widget()->x(); }
+int Control::top() const { return widget()->y(); }
+int Control::width() const { return widget()->width(); }
+int Control::height() const { return widget()->height(); }
 
 void Control::setFont(const FontSpec& font) {
     font_ = font;
     applyFont(ToWidgetFont(font));
 }
 
-void Control::applyFont(const QFont& font) { widget_->setFont(font); }
+void Control::applyFont(const QFont& font) { widget()->setFont(font); }
 
-void Control::bringToFront() { widget_->raise(); }
+void Control::bringToFront() { widget()->raise(); }
 
 // Turning the tab stop off keeps the kind's own focus policy for when it is turned on again.
 void Control::setTabStop(bool tabStop) {
-    const Qt::FocusPolicy policy = widget_->focusPolicy();
+    const Qt::FocusPolicy policy = widget()->focusPolicy();
     if (!tabStop) {
-        if (policy != Qt::NoFocus) tabFocusPolicy_ = policy;
-        widget_->setFocusPolicy(Qt::NoFocus);
+        if (policy != Qt::NoFocus) d_->tabFocusPolicy = policy;
+        widget()->setFocusPolicy(Qt::NoFocus);
     } else if (policy == Qt::NoFocus) {
-        widget_->setFocusPolicy(tabFocusPolicy_);
+        widget()->setFocusPolicy(d_->tabFocusPolicy);
     }
 }
 
-bool Control::tabStop() const { return (widget_->focusPolicy() & Qt::TabFocus) != 0; }
+bool Control::tabStop() const { return (widget()->focusPolicy() & Qt::TabFocus) != 0; }
 
 void Control::setAccessibleName(const std::string& name) {
-    widget_->setAccessibleName(QString::fromStdString(name));
+    widget()->setAccessibleName(QString::fromStdString(name));
 }
 
 void Control::setAccessibleDescription(const std::string& description) {
-    widget_->setAccessibleDescription(QString::fromStdString(description));
+    widget()->setAccessibleDescription(QString::fromStdString(description));
 }
 
-void Control::setAccessibleHidden(bool hidden) { SetAccessibleHidden(widget_, hidden); }
+void Control::setAccessibleHidden(bool hidden) { SetAccessibleHidden(widget(), hidden); }
 
-bool Control::accessibleHidden() const { return IsAccessibleHidden(widget_); }
+bool Control::accessibleHidden() const { return IsAccessibleHidden(widget()); }
 
 void SetTabOrder(std::initializer_list<const Control*> controls) {
     const Control* previous = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/fonts.h"
+
+class QFont;
+class QWidget;
 
 namespace platform {
 
@@ -57,7 +59,7 @@ public:
     void setAccessibleHidden(bool hidden);
     bool accessibleHidden() const;
 
-    QWidget* widget() const { return widget_.data(); }
+    QWidget* widget() const;
 
 protected:
     explicit Control(QWidget* widget);
@@ -67,10 +69,9 @@ protected:
     void destroyWidget();
 
 private:
-    // The widget belongs to its Qt parent; the pointer clears itself when the parent goes first.
-    QPointer<QWidget> widget_;
+    struct Private;
+    std::unique_ptr<Private> d_;
     FontSpec font_;
-    Qt::FocusPolicy tabFocusPolicy_ = Qt::TabFocus;
 };
 
 // Tab visits these controls one after the other, in the order given, wherever the first of them

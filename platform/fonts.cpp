@@ -1,8 +1,8 @@
-#include "platform/fonts.h"
-
 #include <QStringList>
 #include <cmath>
 #include <unordered_set>
+
+#include "platform/font_conversion.h"
 
 namespace platform {
 

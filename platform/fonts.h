@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QFont>
-#include <QStringList>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -17,16 +14,5 @@ struct FontSpec {
 };
 
 inline constexpr double kDotsPerInch = 96.0;
-
-// For controls: the size in whole pixels at 96 dpi, so the layout is the same on every screen.
-QFont ToWidgetFont(const FontSpec& wanted);
-// For drawing into a 96-dpi image: the exact point size.
-QFont ToDrawingFont(const FontSpec& wanted);
-// The face a named face is shown in; the classic dialog face maps to a narrow metric-compatible
-// sans-serif.
-QString ResolveFace(const std::string& face);
-
-// The families of Qt's font list by their plain names, each once, in the order of the list.
-std::vector<std::string> PlainFamilies(const QStringList& families);
 
 }  // namespace platform

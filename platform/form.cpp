@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <QWidget>
+
 #include "platform/accessibility.h"
 #include "platform/colour_conversion.h"
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
 #include <string>
 
 #include "engine/colour.h"
 #include "platform/control.h"
+
+class QWidget;
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/label.h"
 
+#include <QLabel>
+
 #include "platform/colour_conversion.h"
 
 namespace platform {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QLabel>
 #include <string>
 
 #include "engine/colour.h"
 #include "platform/control.h"
+
+class QLabel;
 
 namespace platform {
 

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/character_batch.h"
@@ -19,8 +12,6 @@
 #include "platform/shaped_characters.h"
 
 namespace platform {
-
-class PictureSurface;
 
 // Button number and shift state as the mouse handlers receive them, X and Y in scale units.
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
@@ -35,7 +26,8 @@ inline constexpr int kMiddleButton = 4;
 // In pixel scale the image has the size of the drawing area. In a user scale the image holds one
 // pixel per scale unit (imageWidth x imageHeight of them) and is shown fitted into the drawing
 // area. Where several image pixels fall on one screen pixel, the one drawn last shows, and the
-// mouse handlers get its position, so that a pick reads the colour under the pointer.
+// mouse handlers get its position, so that a pick reads the colour under the pointer
+// (shown_pixels.h).
 class PictureBox : public Control, public Container {
 public:
     PictureBox(Container& parent, bool border);
@@ -57,9 +49,6 @@ public:
     void setForeColor(ColourValue colour) { foreColor_ = colour; }
     ColourValue foreColor() const { return foreColor_; }
 
-    // Kept for the record: every picture keeps its drawing in an image.
-    void setAutoRedraw(bool on) { autoRedraw_ = on; }
-    bool autoRedraw() const { return autoRedraw_; }
     // An auto-sizing box takes the size of the picture it is given; given none, its drawing area
     // shrinks to nothing.
     void setAutoSize(bool on) { autoSize_ = on; }
@@ -88,10 +77,7 @@ public:
     double currentY() const { return currentY_; }
     void setCurrentX(double x) { currentX_ = x; }
     void setCurrentY(double y) { currentY_ = y; }
-    int textWidth(std::string_view text) const;
     int textHeight() const;
-    void print(std::string_view text);  // moves x on by the text's width
-    void newLine();                     // x = 0, y one line lower
     // The drawing font's characters, each shaped once, for drawing a long text in one go. Valid
     // until the drawing font changes.
     ShapedCharacters& shapedCharacters();
@@ -113,45 +99,18 @@ public:
 
 private:
     friend class PictureSurface;
+    struct Drawing;  // the widgets, the image and the rule for showing it
     void imageChanged();
-    void paintSurface(QPainter& painter, const QRect& area);
-    void deliverMouse(const MouseHandler& handler, int button, int shift, QPointF position) const;
-    // One image pixel per scale unit.
-    static int toImageX(double x) { return static_cast<int>(std::floor(x)); }
-    static int toImageY(double y) { return static_cast<int>(std::floor(y)); }
     void resizeImage(int width, int height);
-    std::optional<QPoint> shownImagePixel(int px, int py) const;
-    void ensureUnitRanges() const;
-    void markDrawn(int x, int y, std::uint64_t drawing);
+    void deliverMouse(const MouseHandler& handler, int button, int shift, double x, double y) const;
 
-    QWidget* frame_;
-    PictureSurface* surface_;
-    int border_;
-    bool userScale_ = false;
-    double scaleWidth_ = 0;
-    double scaleHeight_ = 0;
-    bool autoRedraw_ = false;
+    std::unique_ptr<Drawing> d_;
     bool autoSize_ = false;
     ColourValue backColor_ = engine::kWhite;
     ColourValue foreColor_ = engine::kBlack;
-    QImage image_;
-    QImage display_;  // the image fitted to the drawing area, for a user scale
-    // For a user scale: which line or box drew each image pixel last, counted since the start.
-    std::vector<std::uint64_t> drawnAt_;
-    std::uint64_t drawings_ = 0;
-    // The units that fall on each screen column and row, for the sizes they were made for.
-    mutable std::vector<std::pair<int, int>> unitColumns_;
-    mutable std::vector<std::pair<int, int>> unitRows_;
-    mutable QSize unitRangesArea_;
-    mutable QSize unitRangesImage_;
-    bool displayStale_ = true;
-    bool repaintRequested_ = false;
     unsigned long long changes_ = 0;
     Bitmap picture_;
     FontSpec drawingFont_;
-    QFont drawingQFont_;
-    QFontMetrics metrics_;
-    std::unique_ptr<ShapedCharacters> shaped_;
     double currentX_ = 0;
     double currentY_ = 0;
 };

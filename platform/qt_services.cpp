@@ -11,7 +11,7 @@
 #include <QMimeData>
 #include <QScreen>
 
-#include "platform/fonts.h"
+#include "platform/font_conversion.h"
 #include "platform/png_encoding.h"
 #include "platform/utf8.h"
 
@@ -208,6 +208,9 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
             if (text.toStdString() != item.text)
                 data->setData(kUtf8Text, QByteArray(item.text.data(),
                                                     static_cast<qsizetype>(item.text.size())));
+            placed = true;
+        } else if (item.kind == ClipboardItem::Kind::Html) {
+            data->setHtml(FromUtf8(item.text));
             placed = true;
         } else if (!item.bitmap.isEmpty()) {
             data->setBitmap(item.bitmap.toQImage());

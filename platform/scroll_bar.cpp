@@ -1,5 +1,6 @@
 #include "platform/scroll_bar.h"
 
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 

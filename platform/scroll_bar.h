@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QScrollBar>
-
 #include "platform/control.h"
+
+class QScrollBar;
 
 namespace platform {
 

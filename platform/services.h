@@ -60,13 +60,15 @@ public:
     }
 };
 
-// One clipboard format placed by an export: a text or a bitmap.
+// One clipboard format placed by an export: a text, a bitmap, or HTML for editors that take it
+// (offered beside the same HTML as text).
 struct ClipboardItem {
-    enum class Kind { Text, Bitmap };
+    enum class Kind { Text, Bitmap, Html };
     Kind kind;
     std::string text;
     Bitmap bitmap;
     static ClipboardItem OfText(std::string text) { return {Kind::Text, std::move(text), {}}; }
+    static ClipboardItem OfHtml(std::string html) { return {Kind::Html, std::move(html), {}}; }
     static ClipboardItem OfBitmap(Bitmap bitmap) { return {Kind::Bitmap, {}, std::move(bitmap)}; }
 };
 

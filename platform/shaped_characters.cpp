@@ -1,8 +1,13 @@
 #include "platform/shaped_characters.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+
+#include "platform/font_conversion.h"
 
 namespace platform {
 
@@ -29,15 +34,22 @@ int TextAdvance(const QFontMetrics& metrics, const QString& text) {
     }
 }
 
+struct ShapedCharacters::Font {
+    QFont font;
+    QFontMetrics metrics;
+    QPaintDevice* device;
+    std::vector<QRawFont> fonts;
+};
+
 ShapedCharacters::ShapedCharacters(const QFont& font, const QFontMetrics& metrics,
                                    QPaintDevice* device)
-    : serial_(++lastSerial),
-      font_(font),
-      metrics_(metrics),
-      device_(device),
-      ascent_(metrics.ascent()) {
+    : serial_(++lastSerial), font_(new Font{font, metrics, device, {}}), ascent_(metrics.ascent()) {
     ascii_.fill(-1);
 }
+
+ShapedCharacters::~ShapedCharacters() = default;
+
+const std::vector<QRawFont>& ShapedCharacters::fonts() const { return font_->fonts; }
 
 ShapedCharacters::Id ShapedCharacters::idOfOther(std::string_view character) {
     if (const auto found = others_.find(character); found != others_.end()) return found->second;
@@ -51,8 +63,8 @@ ShapedCharacters::Id ShapedCharacters::idOfOther(std::string_view character) {
 ShapedCharacters::Id ShapedCharacters::shape(std::string_view character) {
     const QString text =
         QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
-    Shape shape{TextAdvance(metrics_, text), glyphs_.size(), 0};
-    QTextLayout layout(text, font_, device_);
+    Shape shape{TextAdvance(font_->metrics, text), glyphs_.size(), 0};
+    QTextLayout layout(text, font_->font, font_->device);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -64,7 +76,8 @@ ShapedCharacters::Id ShapedCharacters::shape(std::string_view character) {
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < indexes.size() && g < positions.size(); ++g) {
                 if (raw.boundingRect(indexes[g]).isEmpty()) continue;
-                glyphs_.push_back({font, indexes[g], positions[g] - QPointF(0, line.ascent())});
+                glyphs_.push_back(
+                    {font, indexes[g], positions[g].x(), positions[g].y() - line.ascent()});
             }
         }
     }
@@ -74,10 +87,11 @@ ShapedCharacters::Id ShapedCharacters::shape(std::string_view character) {
 }
 
 int ShapedCharacters::fontIndex(const QRawFont& font) {
-    const auto found = std::find(fonts_.begin(), fonts_.end(), font);
-    if (found != fonts_.end()) return static_cast<int>(found - fonts_.begin());
-    fonts_.push_back(font);
-    return static_cast<int>(fonts_.size() - 1);
+    std::vector<QRawFont>& fonts = font_->fonts;
+    const auto found = std::find(fonts.begin(), fonts.end(), font);
+    if (found != fonts.end()) return static_cast<int>(found - fonts.begin());
+    fonts.push_back(font);
+    return static_cast<int>(fonts.size() - 1);
 }
 
 }  // namespace platform

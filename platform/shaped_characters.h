@@ -1,24 +1,20 @@
 #pragma once
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPointF>
-#include <QRawFont>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+class QFont;
+class QFontMetrics;
 class QPaintDevice;
+class QRawFont;
 
 namespace platform {
-
-// The width by which printing a text moves the print position. A tab is a character like any
-// other: as wide as the font's own advance for it, or a space where the font has none, and never
-// widened to a tab stop.
-int TextAdvance(const QFontMetrics& metrics, const QString& text);
 
 // The characters of one drawing font, each measured and shaped once: the width that printing the
 // character alone moves the print position by, and the glyphs that printing it draws, placed
@@ -29,12 +25,16 @@ public:
 
     struct Glyph {
         int font;  // index into fonts(): the font itself or one that stands in for a character
-        quint32 index;
-        QPointF offset;  // from the character's origin on its baseline
+        std::uint32_t index;
+        double offsetX;  // from the character's origin on its baseline
+        double offsetY;
     };
 
     // `device` gives the resolution the font is laid out at; it is not kept.
     ShapedCharacters(const QFont& font, const QFontMetrics& metrics, QPaintDevice* device);
+    ~ShapedCharacters();
+    ShapedCharacters(const ShapedCharacters&) = delete;
+    ShapedCharacters& operator=(const ShapedCharacters&) = delete;
 
     Id idOf(std::string_view character) {
         if (character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x80) {
@@ -50,7 +50,7 @@ public:
         const Shape& shape = shapes_[static_cast<std::size_t>(id)];
         return {glyphs_.data() + shape.firstGlyph, shape.glyphCount};
     }
-    const std::vector<QRawFont>& fonts() const { return fonts_; }
+    const std::vector<QRawFont>& fonts() const;
     // Tells one set of shaped characters from every other made in this run of the program.
     unsigned long long serial() const { return serial_; }
     int ascent() const { return ascent_; }
@@ -72,14 +72,13 @@ private:
     Id shape(std::string_view character);
     int fontIndex(const QRawFont& font);
 
+    struct Font;  // the font the characters are shaped in, and the fonts their glyphs come from
+
     unsigned long long serial_;
-    QFont font_;
-    QFontMetrics metrics_;
-    QPaintDevice* device_;
+    std::unique_ptr<Font> font_;
     int ascent_;
     std::vector<Shape> shapes_;
     std::vector<Glyph> glyphs_;
-    std::vector<QRawFont> fonts_;
     std::array<Id, 128> ascii_;
     std::unordered_map<std::string, Id, TextHash, std::equal_to<>> others_;
 };

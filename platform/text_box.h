@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/control.h"
-#include "platform/held_text.h"
 
 class QPlainTextEdit;
 class QLineEdit;
 
 namespace platform {
+
+class StandInLabels;
 
 // A text box. A multi-line box holds every character put into it, by code, by pasting or by
 // typing, as it was put in, until the user edits that very character (held_text.h): the whole
@@ -38,7 +39,7 @@ public:
 private:
     QPlainTextEdit* multi_ = nullptr;
     QLineEdit* single_ = nullptr;
-    StandInLabels standIns_;
+    std::unique_ptr<StandInLabels> standIns_;
     // The whole text as read last, until the box's contents change.
     mutable std::optional<std::string> text_;
     bool settingText_ = false;

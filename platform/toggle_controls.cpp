@@ -1,5 +1,8 @@
 #include "platform/toggle_controls.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
+
 #include "platform/colour_conversion.h"
 
 namespace platform {

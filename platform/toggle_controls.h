@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCheckBox>
-#include <QRadioButton>
 #include <string>
 
 #include "engine/colour.h"

@@ -1,8 +1,8 @@
 #include "window/blend_bar.h"
 
 #include "engine/blend.h"
+#include "window/appearance.h"
 #include "window/hexcol_2.h"
-#include "window/layout.h"
 
 namespace window {
 

@@ -3,9 +3,12 @@
 
 namespace window {
 
-// The caption as shown, which follows the last pick, not the picked colour itself.
+// The caption as shown, which follows the last pick, not the picked colour itself. Shift gives
+// it as CSS writes a colour, with "#"; an empty caption stays empty.
 void hexcol_2::Command1_Click() {
-    PlaceTextKeepingBitmap(services.clipboard, Picture8, Label6.caption(),
+    const std::string& hex = Label6.caption();
+    const bool asCss = Command1.clickedWithShift() && !hex.empty();
+    PlaceTextKeepingBitmap(services.clipboard, Picture8, asCss ? "#" + hex : hex,
                            TextExportOrder::TextFirst);
 }
 

@@ -1,13 +1,16 @@
-#include "window/colour_picking.h"
-
 #include "engine/colour.h"
 #include "platform/number_text.h"
 #include "window/hexcol_2.h"
 
 namespace window {
 
+namespace {
+
+// A drag flag is set when its caption, read as a number, is 1.
 bool IsSet(const platform::Label& flag) { return platform::NumberFromText(flag.caption()) == 1; }
 
+// Reads the source at (x, y) and makes it the swatch's colour. A read that yields no colour
+// (outside the picture during a drag) changes nothing and says nothing; false then.
 bool PickInto(platform::PictureBox& swatch, const platform::PictureBox& source, double x,
               double y) {
     const std::optional<ColourValue> colour = source.point(x, y);
@@ -16,10 +19,13 @@ bool PickInto(platform::PictureBox& swatch, const platform::PictureBox& source, 
     return true;
 }
 
+// Reads the source once more and writes its raw hex into the trigger of the hex display.
 void WriteRawHex(platform::Label& trigger, const platform::PictureBox& source, double x, double y) {
     if (const std::optional<ColourValue> colour = source.point(x, y))
         trigger.setCaption(engine::ToRawHex(*colour));
 }
+
+}  // namespace
 
 bool hexcol_2::pickFrom(const platform::PictureBox& source, double x, double y) {
     return PickInto(Picture3, source, x, y);

@@ -1,8 +1,8 @@
 #include <initializer_list>
 
 #include "engine/palette.h"
+#include "window/appearance.h"
 #include "window/hexcol_2.h"
-#include "window/layout.h"
 
 namespace window {
 
@@ -13,42 +13,10 @@ platform::Bitmap PaletteBitmap() {
                                         engine::PalettePicture());
 }
 
-void Place(platform::Control& control, int x, int y, int w, int h) {
-    control.setGeometry(x, y, w, h);
-}
-
-void Button(platform::CommandButton& button, const char* caption, int x, int y, int w, int h,
-            const platform::FontSpec& font = kBoldControlFont) {
-    button.setCaption(caption);
-    button.setFont(font);
-    Place(button, x, y, w, h);
-}
-
-void Swatch(platform::PictureBox& picture, int x, int y, int w, int h, ColourValue colour) {
-    Place(picture, x, y, w, h);
-    picture.setBackColor(colour);
-}
-
-// An option button or check box of the size panel.
-template <typename Toggle>
-void PanelToggle(Toggle& toggle, const char* caption, int x, int y, int w, int h) {
-    toggle.setCaption(caption);
-    toggle.setFont(kRegularControlFont);
-    toggle.setBackColor(kLightGrey);
-    Place(toggle, x, y, w, h);
-}
-
 // A helper the user never meets: neither the keyboard nor assistive technology reaches it.
 void Helper(platform::Control& control) {
     control.setTabStop(false);
     control.setAccessibleHidden(true);
-}
-
-void HiddenLabel(platform::Label& label, const char* caption, int y, bool hidden) {
-    label.setCaption(caption);
-    Place(label, kOutsideLeft, y, 97, 15);
-    label.setVisible(!hidden);
-    Helper(label);
 }
 
 void Describe(platform::Control& control, const char* name, const char* description) {
@@ -58,142 +26,76 @@ void Describe(platform::Control& control, const char* name, const char* descript
 
 }  // namespace
 
+// What the rows do not say: the properties that only some controls have.
 void hexcol_2::buildControls() {
     form.setCaption(kWindowCaption);
     form.setBackColor(kLightGrey);
+    setUpColourSources();
+    setUpTextImage();
+    setUpSizePanel();
+    for (platform::Control* helper :
+         std::initializer_list<platform::Control*>{&Command2, &Command15, &Command7, &Picture7,
+                                                   &Picture8, &Label1, &Label7, &Label9, &Label8})
+        Helper(*helper);
+    Picture7.setBackColor(engine::kWhite);
+    Picture8.setAutoSize(true);
+    describeControls();
+}
 
-    // The colour sources and the image viewport that can cover the palette.
+void hexcol_2::setUpColourSources() {
+    // The palette takes the size of its picture; the viewport's bars and corner lie in front.
     Picture1.setAutoSize(true);
-    Picture1.move(16, 16);
     Picture1.setPicture(PaletteBitmap());
-    Picture6.setGeometry(0, 0, 209, 81);
     Picture6.setBackColor(engine::kBlack);
-    Picture6.setVisible(false);
     Picture5.setAutoSize(true);
-    Picture5.setGeometry(16, 0, 73, 49);
-    Picture5.setVisible(false);
-    Place(VScroll1, 16, 16, 17, 65);
     VScroll1.setSmallChange(25);
     VScroll1.setLargeChange(100);
-    VScroll1.setVisible(false);
-    Place(HScroll1, 32, 80, 196, 17);
     HScroll1.setMin(-16);
     HScroll1.setSmallChange(25);
     HScroll1.setLargeChange(100);
-    HScroll1.setVisible(false);
-    Swatch(Picture4, 16, 80, 17, 17, kLightGrey);
-    Picture4.setVisible(false);
+    Picture4.setBackColor(kLightGrey);
     Picture4.setAccessibleHidden(true);  // a plain corner, nothing to announce
     VScroll1.bringToFront();
     HScroll1.bringToFront();
     Picture4.bringToFront();
 
-    Place(Picture2, 16, 104, 209, 17);
+    // The tint strip and the blend bar keep one image pixel per column.
     Picture2.setUserScale(kTintScaleWidth, kStripScaleHeight, kTintScaleWidth, kStripScaleHeight);
-    Picture2.setAutoRedraw(true);
     Picture2.setBackColor(engine::kWhite);
-
-    Swatch(Picture3, 16, 128, 97, 20, engine::kWhite);
-    Label6.setCaption("");
-    Label6.setCentred(true);
-    Label6.setBackColor(kRed);
-    Place(Label6, 128, 136, 97, 15);
-
-    Button(Command3, "Paste Image", 16, 152, 97, 20);
-    Button(Command1, "Hex to Clipboard", 128, 152, 97, 20);
-    Button(Command5, "Color Bar", 16, 176, 97, 20);
-    Command5.setVisible(false);
-    Button(Command4, "7x7 to Clipboard", 128, 176, 97, 20);
-    Button(Command10, "Set Text Image Background Color", 16, 208, 209, 20);
-
-    // The blend bar: 256 columns, 0 to 255 across.
-    Place(Picture12, 16, 232, 209, 17);
     Picture12.setUserScale(kBlendScaleWidth, kStripScaleHeight, kBlendScaleWidth + 1,
                            kStripScaleHeight);
-    Picture12.setAutoRedraw(true);
     Picture12.setBackColor(engine::kWhite);
-    Swatch(Picture10, 16, 256, 25, 20, engine::kWhite);
-    Command8.setCaption("<<");
-    Place(Command8, 48, 256, 25, 20);
-    Button(Command14, "Reverse", 80, 256, 81, 20);
-    Command9.setCaption(">>");
-    Place(Command9, 168, 256, 25, 20);
-    Swatch(Picture11, 200, 256, 25, 20, engine::kWhite);
+    for (platform::PictureBox* swatch : {&Picture3, &Picture10, &Picture11})
+        swatch->setBackColor(engine::kWhite);
+    Label6.setCentred(true);
+    Label6.setBackColor(kRed);
+}
 
-    // Styling of the text image and HTML.
-    Button(Command20, "Bold", 16, 288, 97, 20, kRegularControlFont);
-    Combo1.setFont(kBoldControlFont);
+void hexcol_2::setUpTextImage() {
     Combo1.setBackColor(engine::kWhite);
-    Place(Combo1, 128, 288, 113, 20);
-    Button(Command19, "Italic", 16, 312, 97, 20);
-    Combo2.setFont(kBoldControlFont);
     Combo2.setBackColor(engine::kWhite);
-    Place(Combo2, 128, 312, 113, 20);
-    Button(Command13, "HTML Text Image Code to Clipboard", 16, 336, 209, 20);
-    Button(Command16, "Shaded Image to Clipboard", 16, 360, 209, 20);
-
-    // The text image in its frame.
-    Swatch(Picture15, 248, 16, 209, kTextFrameHeight, engine::kBlack);
-    Place(Picture9, 8, 0, 193, kTextFrameHeight);
-    Picture9.setAutoRedraw(true);
+    Picture15.setBackColor(engine::kBlack);
     Picture9.setBackColor(engine::kBlack);
     Picture9.setForeColor(kRed);
     Picture9.setDrawingFont({"", kStartImagePoints, false, false});
-    Place(VScroll3, 456, 16, 17, kTextFrameHeight);
     VScroll3.setMin(0);
     VScroll3.setSmallChange(10);
     VScroll3.setLargeChange(100);
-    VScroll3.setVisible(false);
-    Button(Command17, "Text Image to Clipboard", 248, 208, 209, 20);
-    Text1.setFont(kTextBoxFont);
-    Place(Text1, 248, 232, 225, 97);
-    Text1.setText("Text1");
-    Button(Command11, "Paste Text", 248, 336, 97, 20);
-    Button(Command12, "Clear Text", 360, 336, 97, 20);
-    Button(Command6, "Refresh Text Image", 248, 360, 209, 20);
+}
 
-    // The size panel of the shaded image, in front of the controls it covers.
-    Swatch(Picture13, 8, 280, 233, 113, kLightGrey);
-    Text3.setFont(kRegularControlFont);
-    Place(Text3, 8, 8, 57, 19);
-    PanelToggle(Option1, "Horizontal", 72, 11, 73, 13);
+// The size panel of the shaded image lies in front of the controls it covers.
+void hexcol_2::setUpSizePanel() {
+    Picture13.setBackColor(kLightGrey);
+    Option1.setBackColor(kLightGrey);
     Option1.setSelected(true);
-    PanelToggle(Check1, "Mirror", 160, 24, 57, 13);
-    Text2.setFont(kRegularControlFont);
-    Place(Text2, 8, 32, 57, 19);
-    PanelToggle(Option2, "Vertical", 72, 35, 81, 13);
-    Button(Command21, "Shaded Image to Clipboard", 8, 56, 209, 20, kRegularControlFont);
-    Button(Command22, "Cancel", 8, 80, 209, 20, kRegularControlFont);
+    Check1.setBackColor(kLightGrey);
+    Option2.setBackColor(kLightGrey);
     Command22.setCancel(true);
     // Both sizes first, then how the gradient runs, then the two buttons.
     platform::SetTabOrder({&Text3, &Text2, &Option1, &Option2, &Check1, &Command21, &Command22});
-    Place(Picture14, 184, 8, 41, 9);
-    Picture14.setAutoRedraw(true);
     Picture14.setBackColor(kRed);
-    Picture14.setVisible(false);
     Helper(Picture14);
-    Picture13.setVisible(false);
     Picture13.bringToFront();
-
-    // Controls outside the drawing area.
-    Button(Command2, "Command2", kOutsideLeft, 0, 97, 20);
-    Command2.setVisible(false);
-    Button(Command15, "Blend", kOutsideLeft, 24, 97, 20);
-    Command15.setVisible(false);
-    Button(Command7, "Clear", kOutsideLeft, 48, 97, 20);
-    Swatch(Picture7, kOutsideLeft, 72, 9, 9, engine::kWhite);
-    Picture8.setAutoSize(true);
-    Place(Picture8, kOutsideLeft, 88, 1, 1);
-    Picture8.setVisible(false);
-    for (platform::Control* helper : std::initializer_list<platform::Control*>{
-             &Command2, &Command15, &Command7, &Picture7, &Picture8})
-        Helper(*helper);
-    HiddenLabel(Label1, "Label1", 100, false);
-    HiddenLabel(Label7, "Label1", 120, true);
-    HiddenLabel(Label9, "0", 140, true);
-    HiddenLabel(Label8, " Save Clipboard Data", 160, true);
-
-    describeControls();
 }
 
 // What assistive technology announces for the pictures and boxes, which have no caption of

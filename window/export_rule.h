@@ -15,9 +15,13 @@ namespace window {
 // Which of the two formats a text export places on the clipboard first.
 enum class TextExportOrder { TextFirst, BitmapFirst };
 
+// What the text of a text export is: HTML is also offered as HTML, for editors that take it.
+enum class TextKind { Plain, Html };
+
 // Places a text and puts back the bitmap the clipboard held, if any; keptBitmap holds it meanwhile.
 void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
-                            const std::string& text, TextExportOrder order);
+                            const std::string& text, TextExportOrder order,
+                            TextKind kind = TextKind::Plain);
 
 // Places a bitmap first and puts back the text the clipboard held second, also when that text is
 // empty; keptText holds it meanwhile.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/colour.h"
+#include "engine/shaded_html.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -10,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/toggle_controls.h"
+#include "window/control_set.h"
 #include "window/long_action.h"
 #include "window/shaded_html.h"
 #include "window/text_image.h"
@@ -31,61 +33,75 @@ public:
 
     platform::Services services;
 
-    // Declared parents first: each control is built inside the one it belongs to.
     platform::Form form;
-    platform::PictureBox Picture1;  // the palette picture
-    platform::PictureBox Picture6;  // hidden until Paste Image: the viewport's black backdrop
-    platform::PictureBox Picture5;  // hidden until Paste Image: the pasted image, picked from
-    platform::ScrollBar VScroll1;   // hidden until Paste Image: pans the pasted image up and down
-    platform::ScrollBar HScroll1;   // hidden until Paste Image: pans it left and right
-    platform::PictureBox Picture4;  // hidden until Paste Image: the corner between the two bars
-    platform::PictureBox Picture2;
-    platform::PictureBox Picture3;  // swatch: its background colour is the picked colour
-    platform::Label Label6;
-    platform::CommandButton Command3;
-    platform::CommandButton Command1;
-    platform::CommandButton Command5;  // hidden until Paste Image: "Color Bar"/"Image" switch
-    platform::CommandButton Command4;
-    platform::CommandButton Command10;
-    platform::PictureBox Picture12;
-    platform::PictureBox Picture10;
-    platform::CommandButton Command8;
-    platform::CommandButton Command14;
-    platform::CommandButton Command9;
-    platform::PictureBox Picture11;
-    platform::CommandButton Command20;
-    platform::ComboBox Combo1;
-    platform::CommandButton Command19;
-    platform::ComboBox Combo2;
-    platform::CommandButton Command13;
-    platform::CommandButton Command16;
-    platform::PictureBox Picture15;  // the text image's frame
-    platform::PictureBox Picture9;   // the text image, moved inside its frame by VScroll3
-    platform::ScrollBar VScroll3;    // hidden until the text image is taller than its frame
-    platform::CommandButton Command17;
-    platform::TextBox Text1;
-    platform::CommandButton Command11;
-    platform::CommandButton Command12;
-    platform::CommandButton Command6;
-    platform::PictureBox Picture13;  // hidden size panel of the shaded image, and its controls:
-    platform::TextBox Text3;
-    platform::OptionButton Option1;
-    platform::CheckBox Check1;
-    platform::TextBox Text2;
-    platform::OptionButton Option2;
-    platform::CommandButton Command21;
-    platform::CommandButton Command22;
-    platform::PictureBox Picture14;  // hidden surface the shaded image is drawn on, then exported
+
+private:
+    ControlSet controls_;  // made from the rows before the names below are bound to them
+    ControlSet::Named named(std::string_view name) { return controls_.named(name); }
+
+public:
+    // The controls by their names; kind, container, place, caption and font are in their rows.
+    // The colour sources, and the image viewport that covers the palette after Paste Image.
+    platform::PictureBox& Picture1 = named("Picture1");       // the palette picture
+    platform::PictureBox& Picture6 = named("Picture6");       // the viewport's black backdrop
+    platform::PictureBox& Picture5 = named("Picture5");       // the pasted image
+    platform::ScrollBar& VScroll1 = named("VScroll1");        // pans the pasted image up and down
+    platform::ScrollBar& HScroll1 = named("HScroll1");        // pans it left and right
+    platform::PictureBox& Picture4 = named("Picture4");       // the corner between the two bars
+    platform::PictureBox& Picture2 = named("Picture2");       // the tint strip
+    platform::PictureBox& Picture3 = named("Picture3");       // swatch of the picked colour
+    platform::Label& Label6 = named("Label6");                // the picked colour's hex code RRGGBB
+    platform::CommandButton& Command3 = named("Command3");    // "Paste Image"
+    platform::CommandButton& Command1 = named("Command1");    // "Hex to Clipboard"
+    platform::CommandButton& Command5 = named("Command5");    // "Color Bar"; shown by Paste Image
+    platform::CommandButton& Command4 = named("Command4");    // "7x7 to Clipboard"
+    platform::CommandButton& Command10 = named("Command10");  // sets the text image's background
+    // The blend bar and its two ends.
+    platform::PictureBox& Picture12 = named("Picture12");     // the blend bar
+    platform::PictureBox& Picture10 = named("Picture10");     // swatch of the start colour
+    platform::CommandButton& Command8 = named("Command8");    // "<<": the picked colour starts it
+    platform::CommandButton& Command14 = named("Command14");  // "Reverse"
+    platform::CommandButton& Command9 = named("Command9");    // ">>": the picked colour ends it
+    platform::PictureBox& Picture11 = named("Picture11");     // swatch of the end colour
+    // The style of the text image and the HTML.
+    platform::CommandButton& Command20 = named("Command20");  // the Bold toggle
+    platform::ComboBox& Combo1 = named("Combo1");             // font face, the screen fonts
+    platform::CommandButton& Command19 = named("Command19");  // the Italic toggle
+    platform::ComboBox& Combo2 = named("Combo2");             // the HTML size, 1 to 7
+    platform::CommandButton& Command13 = named("Command13");  // the shaded HTML to the clipboard
+    platform::CommandButton& Command16 = named("Command16");  // opens the size panel
+    // The text image in its frame, and the text it draws.
+    platform::PictureBox& Picture15 = named("Picture15");     // the text image's frame
+    platform::PictureBox& Picture9 = named("Picture9");       // the text image, moved by VScroll3
+    platform::ScrollBar& VScroll3 = named("VScroll3");        // shown when the image is taller
+    platform::CommandButton& Command17 = named("Command17");  // "Text Image to Clipboard"
+    platform::TextBox& Text1 = named("Text1");                // the text
+    platform::CommandButton& Command11 = named("Command11");  // "Paste Text"
+    platform::CommandButton& Command12 = named("Command12");  // "Clear Text"
+    platform::CommandButton& Command6 = named("Command6");    // renders the text image
+    // The hidden size panel of the shaded image, and its controls.
+    platform::PictureBox& Picture13 = named("Picture13");  // the panel
+    platform::TextBox& Text3 = named("Text3");             // the width in pixels
+    platform::OptionButton& Option1 = named("Option1");    // "Horizontal": the gradient runs across
+    platform::CheckBox& Check1 = named("Check1");          // "Mirror"
+    platform::TextBox& Text2 = named("Text2");             // the height in pixels
+    platform::OptionButton& Option2 = named("Option2");    // "Vertical": the gradient runs down
+    platform::CommandButton& Command21 = named("Command21");  // makes the shaded image
+    platform::CommandButton& Command22 = named("Command22");  // "Cancel": closes the panel
+    platform::PictureBox& Picture14 = named("Picture14");  // hidden surface the image is drawn on
     // Outside the drawing area, never seen. The buttons are pressed in code to run their action.
-    platform::CommandButton Command2;   // rebuilds the tint strip from the picked colour
-    platform::CommandButton Command15;  // draws the blend bar from the start and end colours
-    platform::CommandButton Command7;   // clears the text image, inside the render
-    platform::PictureBox Picture7;      // the 7 x 7 swatch, exported by "7x7 to Clipboard"
-    platform::PictureBox Picture8;      // keeps the clipboard's bitmap while a text export runs
-    platform::Label Label1;  // raw hex of the last pick; its change writes the hex display Label6
-    platform::Label Label7;  // strip and bar drag flag: "1" while the button is down, else "0"
-    platform::Label Label9;  // palette and image drag flag: "1" while down, else "-1"
-    platform::Label Label8;  // keeps the clipboard's text while a bitmap export runs
+    platform::CommandButton& Command2 = named("Command2");    // rebuilds the tint strip
+    platform::CommandButton& Command15 = named("Command15");  // draws the blend bar
+    platform::CommandButton& Command7 = named("Command7");    // clears the text image
+    platform::PictureBox& Picture7 = named("Picture7");       // the 7 x 7 swatch
+    platform::PictureBox& Picture8 = named("Picture8");  // the clipboard bitmap in a text export
+    platform::Label& Label1 = named("Label1");           // raw hex of the last pick; writes Label6
+    platform::Label& Label7 = named("Label7");           // strip and bar drag flag: "1" or "0"
+    platform::Label& Label9 = named("Label9");           // palette and image drag flag: "1" or "-1"
+    platform::Label& Label8 = named("Label8");           // the clipboard text in a bitmap export
+
+    // The same controls by the names of their rows.
+    const ControlSet& controls() const { return controls_; }
 
     // Start-up
     void Form_Load();
@@ -146,6 +162,9 @@ public:
 
 private:
     void buildControls();
+    void setUpColourSources();
+    void setUpTextImage();
+    void setUpSizePanel();
     void describeControls();
     void wireEvents();
 
@@ -164,7 +183,7 @@ private:
                       const char* offCaption, bool platform::FontSpec::*style);
 
     // Shaded HTML (its free helpers: shaded_html.h)
-    void makeShadedHtml();
+    void makeShadedHtml(engine::HtmlForm htmlForm);
 
     // Shaded image panel
     void closeSizePanel();
@@ -180,6 +199,8 @@ private:
     TextImagePass renderPass_;
     LongAction htmlRun_{hourglass_, services.events, services.clock,
                         [this] { return form.visible(); }};
+    // The form the last click on the HTML button asked for: Shift asks for the HTML5 one.
+    engine::HtmlForm htmlFormAsked_ = engine::HtmlForm::Font;
 };
 
 }  // namespace window

@@ -8,10 +8,10 @@
 #include "engine/shaded_html.h"
 #include "platform/characters.h"
 #include "platform/number_text.h"
+#include "window/appearance.h"
 #include "window/blend_bar.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
-#include "window/layout.h"
 
 namespace window {
 
@@ -42,13 +42,14 @@ std::string HtmlSourceText(const platform::TextBox& box) {
 }
 
 // One run at a time: a click during a run asks for one more run once it has placed its text,
-// with the text and settings of that time, so two runs never write into one output. Closing the
-// window ends a run without placing anything.
+// with the text, settings and form of that time, so two runs never write into one output.
+// Closing the window ends a run without placing anything. Shift with the click asks for HTML5.
 void hexcol_2::Command13_Click() {
-    htmlRun_.run([this] { makeShadedHtml(); });
+    htmlFormAsked_ = Command13.clickedWithShift() ? engine::HtmlForm::Web : engine::HtmlForm::Font;
+    htmlRun_.run([this] { makeShadedHtml(htmlFormAsked_); });
 }
 
-void hexcol_2::makeShadedHtml() {
+void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     std::string source = HtmlSourceText(Text1);  // a copy: nothing done meanwhile can change it
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
@@ -59,7 +60,7 @@ void hexcol_2::makeShadedHtml() {
     }
 
     engine::ShadedHtmlBuilder builder;
-    builder.Begin(Combo1.text(), platform::NumberFromText(Combo2.text()));
+    builder.Begin(Combo1.text(), platform::NumberFromText(Combo2.text()), htmlForm);
     BarSamples bar;
     bar.read(Picture12);
     bool bold = Command20.font().bold;
@@ -94,7 +95,7 @@ void hexcol_2::makeShadedHtml() {
     Picture3.setBackColor(picked);
     if (!htmlRun_.pumpWhenDue()) return;
     PlaceTextKeepingBitmap(services.clipboard, Picture8, builder.Finish(),
-                           TextExportOrder::BitmapFirst);
+                           TextExportOrder::BitmapFirst, TextKind::Html);
 }
 
 }  // namespace window

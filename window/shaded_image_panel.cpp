@@ -4,10 +4,10 @@
 #include "engine/blend.h"
 #include "engine/shaded_image.h"
 #include "platform/number_text.h"
+#include "window/appearance.h"
 #include "window/blend_bar.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
-#include "window/layout.h"
 
 namespace window {
 

@@ -9,8 +9,8 @@
 
 #include "engine/blend.h"
 #include "platform/characters.h"
+#include "window/appearance.h"
 #include "window/hexcol_2.h"
-#include "window/layout.h"
 #include "window/text_image_layout.h"
 
 namespace window {

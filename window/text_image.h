@@ -32,8 +32,9 @@ struct TextImagePass {
     unsigned long long pictureChanges = 0;  // the picture's changes once this render last drew
 };
 
-// The two toggle numbers: 0 at start, on at -1, off at 0 or 1. They are the only state of the
-// window that lives outside its controls.
+// The two toggle numbers: 0 at start, on at -1, off at 0 or 1. Besides the state of the two long
+// actions (the text image's render and the HTML run), they are all the window keeps between
+// events outside its controls.
 struct TextImageToggles {
     int italic = 0;
     int bold = 0;

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "window/appearance.h"
 #include "window/hexcol_2.h"
-#include "window/layout.h"
 
 namespace window {
 

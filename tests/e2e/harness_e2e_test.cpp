@@ -2,10 +2,12 @@
 // end-to-end test relies on, checked without the program.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QColor>
 #include <QImage>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -74,12 +76,29 @@ TEST_F(Harness, NewPutReplacesTheClipboard) {
     EXPECT_EQ(clipboard.text(), std::optional<std::string>("second"));
 }
 
+// Its log goes into a directory of its own, removed afterwards, so that another user's run on
+// the same machine finds no file of this one in its way.
+class ChildProcessStop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "huevane-child-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot create " << pattern;
+        scratchDirectory = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!scratchDirectory.empty()) std::filesystem::remove_all(scratchDirectory, ignored);
+    }
+
+    std::string scratchDirectory;
+};
+
 // A forked grandchild that outlived its parent would keep a clipboard or the X server alive
 // after the test.
-TEST(ChildProcessStop, EndsWhatTheProgramForked) {
-    const std::string log = testing::TempDir() + "child_process_stop.log";
+TEST_F(ChildProcessStop, EndsWhatTheProgramForked) {
     ChildProcess process({"sh", "-c", "sleep 60 & echo $!; wait"}, ProcessEnvironment::inherited(),
-                         log);
+                         scratchDirectory + "/child.log");
     ASSERT_TRUE(process.started()) << process.startError();
     std::string grandchild;
     ASSERT_TRUE(waitUntil([&] {

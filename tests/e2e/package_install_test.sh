@@ -7,6 +7,8 @@ set -euo pipefail
 
 build_dir=$1
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/huevane-package-XXXXXX")
+# The tools' own temporary files (lintian leaves some behind) go where the cleanup finds them.
+export TMPDIR="$scratch"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -46,6 +48,8 @@ for file in \
   usr/share/applications/huevane.desktop \
   usr/share/metainfo/io.github.huevane.huevane.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/huevane.svg \
+  usr/share/man/man1/huevane.1.gz \
+  usr/share/doc/huevane/changelog.gz \
   usr/share/doc/huevane/copyright; do
   [ -f "$root/$file" ] || fail "missing /$file"
 done
@@ -59,6 +63,32 @@ for size in 16 32 48 64 128 256; do
       fail "the ${size} px icon is $(identify -format '%wx%h' "$icon")"
   fi
 done
+changelog_version=$(zcat "$root/usr/share/doc/huevane/changelog.gz" 2>/dev/null |
+  sed -n '1s/^huevane (\([^)]*\)).*/\1/p') || true
+[ "$changelog_version" = "$(dpkg-deb -f "$package" Version)" ] ||
+  fail "the changelog's latest entry is ${changelog_version:-missing}, not the package's version"
+
+# lintian, with the tags of every level. The project has no mail address yet, so the maintainer
+# field and the changelog's trailer name the developers without one, which lintian reports;
+# anything else it says is a fault of the package.
+without_address=(
+  '^E: huevane: malformed-contact Maintainer '
+  '^W: huevane: syntax-error-in-debian-changelog "badly formatted trailer line"'
+  '^W: huevane: syntax-error-in-debian-changelog "found eof where expected more change data'
+)
+if ! command -v lintian >/dev/null; then
+  fail "lintian is not installed (scripts/install-deps installs it)"
+elif ! lintian --fail-on none --pedantic --display-info --display-experimental "$package" \
+  >"$scratch/lintian.log" 2>&1; then
+  cat "$scratch/lintian.log"
+  fail "lintian could not check the package"
+else
+  echo "lintian says:"
+  grep -E '^[EWIPXC]: ' "$scratch/lintian.log" || echo "(nothing)"
+  unexpected=$(grep -E '^[EWIPXC]: ' "$scratch/lintian.log" |
+    grep -Ev "$(IFS='|'; echo "${without_address[*]}")" || true)
+  [ -z "$unexpected" ] || fail "lintian: $unexpected"
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/huevane.desktop" ||
     fail "desktop-file-validate"
@@ -103,14 +133,17 @@ if [ -z "$window" ]; then
 else
   size=$(DISPLAY="$display" xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
   [ "$size" = "490x392" ] || fail "the window is $size, not 490x392"
-  # The sizes of the window's icon, "w h pixels... w h pixels...": the installed theme gives it
-  # more than the built-in 32 px drawing.
-  icon_sizes=$(DISPLAY="$display" xprop -id "$window" -notype 32c _NET_WM_ICON |
+  # The sizes of the window's icon, "w h pixels... w h pixels...", read whole (xprop shows only
+  # the first few kilobytes of a property unless told more): the installed theme gives it every
+  # size it has, more than the built-in 32 px drawing.
+  icon_sizes=$(DISPLAY="$display" xprop -len 100000000 -id "$window" -notype 32c _NET_WM_ICON |
     sed 's/^[^=]*= *//' | tr ',' '\n' |
     awk '{ v = $1 + 0; if (skip > 0) { skip--; next } if (w == "") { w = v; next }
            print w "x" v; skip = w * v; w = "" }' | sort -n | tr '\n' ' ')
-  [[ " $icon_sizes" == *" 256x256 "* ]] ||
-    fail "the window's icon does not come from the installed theme: sizes $icon_sizes"
+  for size in 16 32 48 64 128 256; do
+    [[ " $icon_sizes" == *" ${size}x${size} "* ]] ||
+      fail "the window's icon has no ${size} px drawing from the installed theme: sizes $icon_sizes"
+  done
 fi
 
 if [ "$failures" -gt 0 ]; then

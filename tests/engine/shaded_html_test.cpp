@@ -71,7 +71,8 @@ struct HtmlCase {
     std::vector<std::string> colours;  // empty: sampled along the black-to-red bar
     bool bold;
     bool italic;
-    std::string expected;  // what follows the opening tag
+    std::string expected;  // what follows the opening tag up to the last character
+    std::string end;       // what closes the tags still open
 };
 
 void PrintTo(const HtmlCase& c, std::ostream* os) { *os << c.name; }
@@ -82,46 +83,75 @@ const std::vector<std::string> kSame(4, "123456");  // a blend between two equal
 // clang-format off
 const HtmlCase kHtmlCases[] = {
     {"WorkedExampleBoldOff", kWorkedExample, kNone, false, false,
-     R"(<font color="1F0000">H<font color="3F0000">i<br><font color="9E0000">a &nbsp<font color="FE0000">b</font>)"},
+     R"(<font color="1F0000">H<font color="3F0000">i<br><font color="9E0000">a &nbsp<font color="FE0000">b)",
+     "</font></font></font></font></font>"},
     {"WorkedExampleBoldOn", kWorkedExample, kNone, true, false,
-     R"(<font color="1F0000"><b>H</b></font><font color="3F0000"><b>i<br></b></font><font color="9E0000"><b>a &nbsp</b></font><font color="FE0000"><b>b</font>)"},
+     R"(<font color="1F0000"><b>H</b></font><font color="3F0000"><b>i<br></b></font><font color="9E0000"><b>a &nbsp</b></font><font color="FE0000"><b>b)",
+     "</b></font></font>"},
     {"ItalicOnClosesItalicAlone", {"a", "b"}, kNone, false, true,
-     R"(<font color="7F0000"><i>a</i></font><font color="FE0000"><i>b</font>)"},
+     R"(<font color="7F0000"><i>a</i></font><font color="FE0000"><i>b)",
+     "</i></font></font>"},
     {"ItalicAndBoldOpenItalicFirstAndCloseItFirst", {"a", "b", "c"}, kNone, true, true,
-     R"(<font color="540000"><i><b>a</i></b></font><font color="A90000"><i><b>b</i></b></font><font color="FE0000"><i><b>c</font>)"},
-    {"TwoSelectedSpaces", {" ", " "}, kNone, false, false, " &nbsp</font>"},
-    {"ThreeSpacesAreASpaceAndTwoNbsp", {" ", " ", " "}, kNone, false, false, " &nbsp&nbsp</font>"},
-    {"LoneTab", {"\t"}, kNone, false, false, kTab + "</font>"},
+     R"(<font color="540000"><i><b>a</i></b></font><font color="A90000"><i><b>b</i></b></font><font color="FE0000"><i><b>c)",
+     "</b></i></font></font>"},
+    {"TwoSelectedSpaces", {" ", " "}, kNone, false, false, " &nbsp",
+     "</font>"},
+    {"ThreeSpacesAreASpaceAndTwoNbsp", {" ", " ", " "}, kNone, false, false, " &nbsp&nbsp",
+     "</font>"},
+    {"LoneTab", {"\t"}, kNone, false, false, kTab,
+     "</font>"},
     {"TabBetweenLettersTakesNoTag", {"a", "\t", "b"}, kNone, true, false,
-     R"(<font color="540000"><b>a)" + kTab + R"(</b></font><font color="FE0000"><b>b</font>)"},
-    {"SpaceAfterATabIsPlain", {" ", "\t", " "}, kNone, false, false, " " + kTab + " </font>"},
-    {"SpaceAfterALineEndIsPlain", {" ", "\r", "\n", " "}, kNone, false, false, " <br> </font>"},
+     R"(<font color="540000"><b>a)" + kTab + R"(</b></font><font color="FE0000"><b>b)",
+     "</b></font></font>"},
+    {"SpaceAfterATabIsPlain", {" ", "\t", " "}, kNone, false, false, " " + kTab + " ",
+     "</font>"},
+    {"SpaceAfterALineEndIsPlain", {" ", "\r", "\n", " "}, kNone, false, false, " <br> ",
+     "</font>"},
     {"AmpersandIsAnEntityWithoutSemicolon", {"a", "&", "b"}, kNone, false, false,
-     R"(<font color="540000">a<font color="A90000">&amp<font color="FE0000">b</font>)"},
+     R"(<font color="540000">a<font color="A90000">&amp<font color="FE0000">b)",
+     "</font></font></font></font>"},
     {"QuoteLessAndGreaterAreEntities", {"\"", "<", ">"}, kNone, false, false,
-     R"(<font color="540000">&quot<font color="A90000">&lt<font color="FE0000">&gt</font>)"},
-    {"LoneLineFeedWritesNothing", {"\n"}, kNone, false, false, "</font>"},
-    {"LoneCarriageReturnIsABreak", {"\r"}, kNone, true, true, "<br></font>"},
+     R"(<font color="540000">&quot<font color="A90000">&lt<font color="FE0000">&gt)",
+     "</font></font></font></font>"},
+    {"ALoneLineFeedIsABreakLikeACarriageReturn", {"\n"}, kNone, false, false, "<br>",
+     "</font>"},
+    {"LineFeedLineEndsAreBreaks", {"a", "\n", "b"}, kNone, false, false,
+     R"(<font color="540000">a<br><font color="FE0000">b)", "</font></font></font>"},
+    {"CharactersHtmlForbidsAreLeftOutAndAFormFeedIsKept",
+     {"a", std::string(1, '\0'), "\x01", "\x7F", "\u0085", "\uFDD0", "\f"}, kNone, false, false,
+     R"(<font color="240000">a<font color="FE0000">)" "\f", "</font></font></font>"},
+    {"LoneCarriageReturnIsABreak", {"\r"}, kNone, true, true, "<br>",
+     "</font>"},
     {"FirstChangeAfterLeadingSpacesClosesNothing", {" ", " ", "a", "b"}, kNone, true, false,
-     R"( &nbsp<font color="BE0000"><b>a</b></font><font color="FE0000"><b>b</font>)"},
+     R"( &nbsp<font color="BE0000"><b>a</b></font><font color="FE0000"><b>b)",
+     "</b></font></font>"},
     {"FirstChangeAfterALineBreakClosesNothing", {"\r", "\n", "a"}, kNone, false, true,
-     R"(<br><font color="FE0000"><i>a</font>)"},
+     R"(<br><font color="FE0000"><i>a)",
+     "</i></font></font>"},
     {"EqualColoursAfterALeadingSpaceWriteNoTag", {" ", "a", "b"}, kSame, true, false,
-     " ab</font>"},
+     " ab",
+     "</font>"},
     {"EqualColoursAfterALeadingTabWriteNoTag", {"\t", "a"}, kSame, false, false,
-     kTab + "a</font>"},
+     kTab + "a",
+     "</font>"},
     {"EqualColoursAfterALeadingBreakWriteNoTag", {"\r", "\n", "a"}, kSame, false, false,
-     "<br>a</font>"},
+     "<br>a",
+     "</font>"},
     {"ComparedWithThePositionBeforeNotTheLastTag", {"a", " ", "b"}, {"AA0000", "BB0000", "BB0000"},
-     false, false, R"(<font color="AA0000">a b</font>)"},
+     false, false, R"(<font color="AA0000">a b)",
+     "</font></font>"},
     {"CharactersSharingAColumnAreBare", {"a", "b", "c"}, {"010000", "010000", "020000"}, true,
-     false, R"(<font color="010000"><b>ab</b></font><font color="020000"><b>c</font>)"},
+     false, R"(<font color="010000"><b>ab</b></font><font color="020000"><b>c)",
+     "</b></font></font>"},
     {"EmojiAndCombiningAccentAreEachOneCharacter", {"\U0001F600", "e\u0301"}, kNone, false, false,
-     "<font color=\"7F0000\">\U0001F600<font color=\"FE0000\">e\u0301</font>"},
+     "<font color=\"7F0000\">\U0001F600<font color=\"FE0000\">e\u0301",
+     "</font></font></font>"},
     {"SpaceWithACombiningMarkIsNotASpace", {" ", " \u0301"}, kNone, false, false,
-     " <font color=\"FE0000\"> \u0301</font>"},
+     " <font color=\"FE0000\"> \u0301",
+     "</font></font>"},
     {"HighLatinCharacterIsItself", {"\u00E9"}, kNone, false, false,
-     "<font color=\"FE0000\">\u00E9</font>"},
+     "<font color=\"FE0000\">\u00E9",
+     "</font></font>"},
 };
 // clang-format on
 
@@ -131,11 +161,64 @@ TEST_P(ShadedHtmlTest, WritesTheExpectedHtml) {
     const HtmlCase& c = GetParam();
     const std::vector<std::string> colours =
         c.colours.empty() ? RedBarColours(c.characters.size()) : c.colours;
-    EXPECT_EQ(Build(c.characters, colours, c.bold, c.italic), kOpening + c.expected);
+    EXPECT_EQ(Build(c.characters, colours, c.bold, c.italic), kOpening + c.expected + c.end);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShadedHtml, ShadedHtmlTest, ::testing::ValuesIn(kHtmlCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A toggle switched during a run shapes the tags from the next colour change on, while the
+// tags opened before stay as they are: the end closes what a browser still holds open.
+TEST(ShadedHtml, EndClosesWhatIsReallyOpenWhenTheTogglesChangeDuringARun) {
+    struct Step {
+        const char* character;
+        const char* colour;
+        bool bold;
+        bool italic;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::string expected;  // after the opening tag
+    };
+    const Case cases[] = {
+        {"bold switched off leaves its tag open inside the next colour",
+         {{"a", "AA0000", true, false}, {"b", "BB0000", false, false}},
+         R"(<font color="AA0000"><b>a<font color="BB0000">b</font></b></font></font>)"},
+        {"italic switched on closes no italic that was never opened",
+         {{"a", "AA0000", false, false}, {"b", "BB0000", false, true}},
+         R"(<font color="AA0000">a</i></font><font color="BB0000"><i>b</i></font></font>)"},
+        // The "</font>" closes the bold inside it too, and a browser opens the bold again
+        // before the next colour tag.
+        {"bold closed out of order is reopened outside the next colour",
+         {{"a", "AA0000", true, false}, {"b", "BB0000", false, true}},
+         R"(<font color="AA0000"><b>a</i></font><font color="BB0000"><i>b</i></font></b></font>)"},
+        {"bold switched on closes the colour left open",
+         {{"a", "AA0000", false, false},
+          {"b", "BB0000", false, false},
+          {"c", "CC0000", true, false}},
+         R"(<font color="AA0000">a<font color="BB0000">b</b></font><font color="CC0000"><b>c</b></font></font></font>)"},
+    };
+    for (const Case& c : cases) {
+        ShadedHtmlBuilder builder;
+        builder.Begin("Times New Roman", 3);
+        for (const Step& step : c.steps)
+            builder.AddCharacter(step.character, step.colour, step.bold, step.italic);
+        EXPECT_EQ(builder.Finish(), kOpening + c.expected) << c.name;
+    }
+}
+
+// Each colour change leaves at most its own tags open, so the end grows with the changes alone.
+TEST(ShadedHtml, EndHasOneCloseForEachTagStillOpen) {
+    const std::vector<std::string> characters(300, "x");
+    const std::string html = Build(characters, RedBarColours(300), false, false);
+    EXPECT_EQ(html.substr(html.size() - 256 * 7), [] {
+        std::string end;
+        for (int i = 0; i < 256; ++i) end += "</font>";
+        return end;
+    }());
+    EXPECT_EQ(html[html.size() - 256 * 7 - 1], 'x');
+}
 
 std::size_t Count(const std::string& text, std::string_view part) {
     std::size_t count = 0;
@@ -156,13 +239,15 @@ TEST(ShadedHtml, BeginStartsAfresh) {
     builder.Begin("Arial", 3);
     builder.AddCharacter("a", "FE0000", true, false);
     builder.AddCharacter(" ", "FE0000", true, false);
-    EXPECT_EQ(builder.Finish(), R"(<font face="Arial" size=3><font color="FE0000"><b>a </font>)");
+    EXPECT_EQ(builder.Finish(),
+              R"(<font face="Arial" size=3><font color="FE0000"><b>a </b></font></font>)");
 
     // Neither the space, the colour nor the tag written before carries over.
     builder.Begin("Arial", 3);
     builder.AddCharacter(" ", "000000", true, false);
     builder.AddCharacter("b", "FE0000", true, false);
-    EXPECT_EQ(builder.Finish(), R"(<font face="Arial" size=3> <font color="FE0000"><b>b</font>)");
+    EXPECT_EQ(builder.Finish(),
+              R"(<font face="Arial" size=3> <font color="FE0000"><b>b</b></font></font>)");
 }
 
 TEST(ShadedHtml, OutputIsOneLineWhateverTheText) {

@@ -7,6 +7,7 @@
 #include "platform/characters.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "printed_text.h"
 
 namespace platform_test {
 namespace {
@@ -88,7 +89,7 @@ TEST(CharacterBatch, DrawsWhatPrintingEachCharacterDraws) {
             for (std::size_t i = 0; i < characters.size(); ++i) {
                 const engine::ColourValue colour =
                     engine::MakeColour(static_cast<int>(40 + 10 * i), 200, 255 - 60 * round);
-                const int width = printed.textWidth(characters[i]);
+                const int width = TextWidth(printed, characters[i]);
                 if (x + width > 193) {
                     x = 0;
                     y += printed.textHeight();
@@ -96,7 +97,7 @@ TEST(CharacterBatch, DrawsWhatPrintingEachCharacterDraws) {
                 printed.setCurrentX(x);
                 printed.setCurrentY(y);
                 printed.setForeColor(colour);
-                printed.print(characters[i]);
+                Print(printed, characters[i]);
                 const platform::ShapedCharacters::Id id = shapes.idOf(characters[i]);
                 EXPECT_EQ(shapes.width(id), width) << c.name << " " << characters[i];
                 batch.add(shapes, id, x, y, colour);

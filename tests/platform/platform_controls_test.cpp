@@ -20,6 +20,7 @@
 #include "platform/qt_services.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
+#include "printed_text.h"
 
 namespace {
 
@@ -331,17 +332,17 @@ TEST_F(ControlTest, TextOutputMovesThePrintPosition) {
     picture.setBackColor(engine::kBlack);
     picture.setForeColor(engine::ColourValue(0x0000FF));
     picture.setDrawingFont({"Liberation Sans", 28, true, false});
-    const int width = picture.textWidth("W");
+    const int width = platform_test::TextWidth(picture, "W");
     EXPECT_GT(width, 10);
     EXPECT_GT(picture.textHeight(), 20);
-    picture.print("W");
+    platform_test::Print(picture, "W");
     EXPECT_EQ(picture.currentX(), width);
     EXPECT_EQ(picture.currentY(), 0);
     int red = 0;
     for (int y = 0; y < picture.textHeight(); ++y)
         for (int x = 0; x < width; ++x) red += picture.point(x, y) == engine::ColourValue(0x0000FF);
     EXPECT_GT(red, 20);
-    picture.newLine();
+    platform_test::NewLine(picture);
     EXPECT_EQ(picture.currentX(), 0);
     EXPECT_EQ(picture.currentY(), picture.textHeight());
     picture.clear();

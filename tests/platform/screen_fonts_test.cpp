@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/font_conversion.h"
 #include "platform/qt_services.h"
 
 namespace platform_test {

@@ -6,7 +6,7 @@
 #include "engine/palette.h"
 #include "engine/tint_strip.h"
 #include "platform/colour_conversion.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {

@@ -15,7 +15,7 @@
 
 #include "engine/palette.h"
 #include "tests/engine/colour_printing.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window/shaded_html.h"
 #include "window_fixture.h"
 

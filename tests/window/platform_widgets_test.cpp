@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,7 +18,7 @@
 #include <vector>
 
 #include "platform/colour_conversion.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {

@@ -52,13 +52,14 @@ protected:
 TEST_F(HtmlRunTest, WorkedExampleWithBoldOffAndOn) {
     EXPECT_EQ(run("Hi\r\na  b"), std::string(kOpening) +
                                      "<font color=\"1F0000\">H<font color=\"3F0000\">i<br><font "
-                                     "color=\"9E0000\">a &nbsp<font color=\"FE0000\">b</font>");
+                                     "color=\"9E0000\">a &nbsp<font color=\"FE0000\">b" +
+                                     "</font></font></font></font></font>");
     window->Command20.press();
     EXPECT_EQ(run("Hi\r\na  b"),
               std::string(kOpening) +
                   "<font color=\"1F0000\"><b>H</b></font><font color=\"3F0000\"><b>i<br></b></"
                   "font><font color=\"9E0000\"><b>a &nbsp</b></font><font "
-                  "color=\"FE0000\"><b>b</font>");
+                  "color=\"FE0000\"><b>b</b></font></font>");
     EXPECT_EQ(ToRgb(window->Picture3.backColor()), ToRgb(MakeColour(254, 0, 0)));
 }
 
@@ -134,8 +135,9 @@ TEST_F(HtmlRunTest, StyleIsReadFromTheTogglesWhileTheRunGoesOn) {
         window->Command19.press();  // italic on before the first character is written
     };
     window->Command13.press();
-    EXPECT_EQ(qtServices.clipboard.text(), std::string(kOpening) + "<font color=\"7F0000\"><i>a" +
-                                               "</i></font><font color=\"FE0000\"><i>b</font>");
+    EXPECT_EQ(qtServices.clipboard.text(),
+              std::string(kOpening) + "<font color=\"7F0000\"><i>a" +
+                  "</i></font><font color=\"FE0000\"><i>b</i></font></font>");
 }
 
 // Whatever runs while the run lets events through, its output is that of the text and settings
@@ -155,7 +157,7 @@ TEST_F(HtmlRunTest, ActionsDuringARunLeaveItsOutputWhole) {
              w.Text1.setText("c");
              w.Command13.press();
          },
-         std::string(kOpening) + Tag(254) + "c</font>"},
+         std::string(kOpening) + Tag(254) + "c</font></font>"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -18,7 +18,7 @@
 #include "engine/palette.h"
 #include "engine/tint_strip.h"
 #include "tests/engine/colour_printing.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {

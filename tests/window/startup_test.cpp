@@ -1,14 +1,28 @@
+#include <QAbstractButton>
 #include <QWidget>
+#include <string_view>
+#include <tuple>
 
 #include "engine/palette.h"
 #include "platform/colour_conversion.h"
-#include "window/layout.h"
+#include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {
 namespace {
 
 using Startup = WindowTest;
+
+// What a control shows as its caption: a text box its text.
+std::string CaptionOf(const platform::Control& control) {
+    if (auto* label = dynamic_cast<const platform::Label*>(&control)) return label->caption();
+    if (auto* button = dynamic_cast<const platform::CommandButton*>(&control))
+        return button->caption();
+    if (auto* text = dynamic_cast<const platform::TextBox*>(&control)) return text->text();
+    if (auto* toggle = qobject_cast<const QAbstractButton*>(control.widget()))
+        return toggle->text().toStdString();
+    return "(no caption)";
+}
 
 TEST_F(Startup, WindowHasItsCaptionFixedSizeAndBackground) {
     QWidget* form = window->form.widget();
@@ -123,6 +137,53 @@ TEST_F(Startup, EveryControlIsWhereTheLayoutPutsIt) {
         EXPECT_EQ(row.control.width(), row.w) << row.name;
         EXPECT_EQ(row.control.height(), row.h) << row.name;
     }
+}
+
+// The benchmarks build their bare window from the rows, so each row must say how its control
+// stands once the window has started, whatever start-up did after the rows were applied.
+TEST_F(Startup, EachControlRowIsItsControlAsStarted) {
+    const window::ControlSet& controls = window->controls();
+    for (const window::ControlRow& row : window::kControlRows) {
+        const platform::Control& control = controls.control(row.name);
+        if (row.container == std::string_view(window::kFormName)) {
+            EXPECT_EQ(control.widget()->parentWidget(), window->form.clientWidget()) << row.name;
+        } else {
+            // Its place lies in its container's drawing area: another container would hide it.
+            const auto& container =
+                dynamic_cast<const platform::PictureBox&>(controls.control(row.container));
+            EXPECT_EQ(control.widget()->parentWidget(), container.clientWidget()) << row.name;
+            EXPECT_LT(row.bounds.left, container.scaleWidthPixels()) << row.name;
+            EXPECT_LT(row.bounds.top, container.scaleHeightPixels()) << row.name;
+        }
+        EXPECT_EQ(std::tuple(control.left(), control.top(), control.width(), control.height()),
+                  std::tuple(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height))
+            << row.name;
+        EXPECT_EQ(control.visible(), row.visibility == window::Visibility::Shown) << row.name;
+        if (row.caption) {
+            EXPECT_EQ(CaptionOf(control), row.caption) << row.name;
+        }
+        if (row.font) {
+            EXPECT_EQ(control.font(), *row.font) << row.name;
+        }
+    }
+}
+
+// A name the rows do not have, or a control taken as another kind than its row makes, stops the
+// window from starting rather than binding a control to the wrong one.
+TEST(ControlSet, NamesAndKindsThatNoRowHasAreRefused) {
+    const window::ControlRow rows[] = {
+        {"Frame", window::ControlKind::Picture, window::kFormName, {0, 0, 50, 50}},
+        {"Inside", window::ControlKind::Label, "Frame", {1, 1, 20, 10}, "caption"},
+    };
+    platform::Form form(100, 100);
+    window::ControlSet controls(form, rows);
+    EXPECT_EQ(controls.get<platform::Label>("Inside").caption(), "caption");
+    EXPECT_THROW(controls.control("Outside"), std::logic_error);
+    EXPECT_THROW(controls.get<platform::CommandButton>("Inside"), std::logic_error);
+    const window::ControlRow strayRows[] = {
+        {"Stray", window::ControlKind::Label, "Nowhere", {1, 1, 20, 10}},
+    };
+    EXPECT_THROW(window::ControlSet(form, strayRows), std::logic_error);
 }
 
 TEST_F(Startup, CaptionsAndFontsAreThoseOfTheLayout) {

@@ -8,11 +8,15 @@
 
 #include "engine/blend.h"
 #include "tests/engine/colour_printing.h"
-#include "window/layout.h"
+#include "tests/platform/printed_text.h"
+#include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {
 namespace {
+
+using platform_test::Print;
+using platform_test::TextWidth;
 
 using engine::ColourValue;
 using engine::MakeColour;
@@ -50,7 +54,7 @@ protected:
         window->Command6.press();
     }
     int lineHeight() const { return window->Picture9.textHeight(); }
-    int widthOf(std::string_view character) const { return window->Picture9.textWidth(character); }
+    int widthOf(std::string_view character) const { return TextWidth(window->Picture9, character); }
     ColourValue sample(int n, int i) const {
         return window->Picture12.point(engine::TextSampleColumn(n, i), window::kSamplingRow)
             .value();
@@ -83,7 +87,7 @@ protected:
         const int n = static_cast<int>(characters.size());
         for (int i = 1; i <= n; ++i) {
             reference.setForeColor(sample(n, i));
-            reference.print(characters[static_cast<std::size_t>(i - 1)]);
+            Print(reference, characters[static_cast<std::size_t>(i - 1)]);
         }
         return reference.image().toQImage();
     }

@@ -1,0 +1,117 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "window/shaded_html.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+using engine::MakeColour;
+
+const QString kHtml = QStringLiteral("text/html");
+
+// The window shown, so that its buttons take real mouse and key events.
+class WebExportTest : public ShownWindowTest {
+protected:
+    void SetUp() override {
+        ShownWindowTest::SetUp();
+        window->Picture10.setBackColor(engine::kBlack);
+        window->Picture11.setBackColor(MakeColour(255, 0, 0));
+        window->Command15.press();
+        window->Combo1.setText("Times New Roman");
+        window->Combo2.setText("3. Small");
+        const engine::ColourValue picked = MakeColour(0x00, 0xAC, 0xFF);
+        window->Picture3.setBackColor(picked);
+        window->Label1.setCaption(engine::ToRawHex(picked));
+    }
+    static QWidget* Widget(platform::CommandButton& button) { return button.widget(); }
+    static void Click(platform::CommandButton& button, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(Widget(button), Qt::LeftButton, modifiers);
+    }
+    static void KeyPress(platform::CommandButton& button, Qt::KeyboardModifiers modifiers) {
+        Widget(button)->setFocus();
+        QTest::keyClick(Widget(button), Qt::Key_Space, modifiers);
+    }
+    static QString OfferedHtml() {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data && data->formats().contains(kHtml) ? data->html() : QString();
+    }
+};
+
+TEST_F(WebExportTest, ShiftWithHexToClipboardGivesTheColourAsCssWrites) {
+    struct Row {
+        const char* name;
+        std::function<void(platform::CommandButton&)> click;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"click", [](auto& b) { Click(b, Qt::NoModifier); }, "00ACFF"},
+        {"Shift+click", [](auto& b) { Click(b, Qt::ShiftModifier); }, "#00ACFF"},
+        {"Space", [](auto& b) { KeyPress(b, Qt::NoModifier); }, "00ACFF"},
+        {"Shift+Space", [](auto& b) { KeyPress(b, Qt::ShiftModifier); }, "#00ACFF"},
+        {"Ctrl+click", [](auto& b) { Click(b, Qt::ControlModifier); }, "00ACFF"},
+        {"press in code", [](auto& b) { b.press(); }, "00ACFF"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        qtServices.clipboard.clear();
+        row.click(window->Command1);
+        EXPECT_EQ(qtServices.clipboard.text(), row.expected);
+        EXPECT_FALSE(window->Command1.clickedWithShift()) << "only while the click is handled";
+    }
+    window->Label6.setCaption("");
+    Click(window->Command1, Qt::ShiftModifier);
+    EXPECT_EQ(qtServices.clipboard.text(), "") << "nothing picked yet: nothing to prefix";
+}
+
+TEST_F(WebExportTest, ShiftWithTheHtmlButtonGivesHtml5SpansAndTheSameRun) {
+    window->Text1.setText("Hi\r\na  b");
+    Click(window->Command13, Qt::ShiftModifier);
+    EXPECT_EQ(qtServices.clipboard.text(),
+              R"(<span style="font-size:medium;font-family:Times New Roman">)"
+              R"(<span style="color:#1F0000">H</span><span style="color:#3F0000">i<br></span>)"
+              R"(<span style="color:#9E0000">a &nbsp;</span><span style="color:#FE0000">b</span>)"
+              R"(</span>)");
+    EXPECT_EQ(window->Picture3.backColor(), MakeColour(254, 0, 0));
+    window->Text1.setText("");
+    Click(window->Command13, Qt::ShiftModifier);
+    EXPECT_EQ(qtServices.clipboard.text(), window::kNoHtmlText);
+}
+
+// A click during a run asks for the form it was made with, also when the run was Shift's.
+TEST_F(WebExportTest, AClickDuringARunGetsTheFormItAskedFor) {
+    window->Text1.setText("ab");
+    int pumps = 0;
+    events.duringPump = [&] {
+        if (++pumps != 1) return;
+        window->Text1.setText("c");
+        window->Command13.press();
+    };
+    Click(window->Command13, Qt::ShiftModifier);
+    events.duringPump = nullptr;
+    EXPECT_EQ(qtServices.clipboard.text(),
+              R"(<font face="Times New Roman" size=3><font color="FE0000">c</font></font>)");
+}
+
+TEST_F(WebExportTest, BothHtmlFormsAreOfferedAsHtmlToo) {
+    window->Text1.setText("ab");
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        Click(window->Command13, modifiers);
+        const std::string html = qtServices.clipboard.text();
+        EXPECT_EQ(OfferedHtml().toStdString(), html);
+        EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasText());
+    }
+    window->Text1.setText("");
+    Click(window->Command13, Qt::NoModifier);
+    EXPECT_EQ(OfferedHtml(), QString()) << "the message is no HTML";
+    Click(window->Command1, Qt::NoModifier);
+    EXPECT_EQ(OfferedHtml(), QString());
+}
+
+}  // namespace
+}  // namespace window_test

@@ -30,6 +30,7 @@ const HeldText kHeldTexts[] = {
     {"carriage return and line feed", "ab\r\ncd", 2},
     {"line and paragraph separators", "one\rtwo\u2028three\u2029four", 1},
     {"a trailing non-breaking space", "web\u00A0text\u00A0", 1},
+    {"the two noncharacters Qt breaks paragraphs at", "a\uFDD0b\uFDD1c", 1},
     {"everything at once", "\r\n\n\r\r\u00A0\u2028\r\n\u2029\n", 5},
     {"lines from this desktop", "one\ntwo\n\nthree\n", 5},
     {"a leading zero width no-break space", "\uFEFFab\ncd", 2},

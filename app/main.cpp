@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,13 +22,19 @@ int main(int argc, char* argv[]) {
     startGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Huevane"));
     QApplication::setDesktopFileName(QStringLiteral("huevane"));
-    // The installed icon theme has the drawing at every size, for task bars and switchers; the
-    // built-in 32 px drawing stands in when the program runs from its build directory.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("huevane"), QIcon(QPixmap(huevane_xpm))));
+    // The built-in 32 px drawing until the window is up.
+    QApplication::setWindowIcon(QIcon(QPixmap(huevane_xpm)));
 
     platform::QtServices services;
     window::hexcol_2 window(services.services());
     window.show();
+    // The installed icon theme has the drawing at every size, for task bars and switchers; the
+    // built-in one stands in when the program runs from its build directory. The theme is
+    // looked up once the window is on the screen: the lookup reads the theme's folders, which
+    // held the window back by 8 ms, longer than showing it takes.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(
+            QIcon::fromTheme(QStringLiteral("huevane"), QApplication::windowIcon()));
+    });
     return QApplication::exec();
 }

@@ -94,5 +94,7 @@ int main(int argc, char* argv[]) {
     window.show();
     if (!bench::WaitShownAndIdle(&window)) return 1;
     bench::Report(&window);
+    // Kept running, for figures that read its memory from outside.
+    if (argc > 1 && std::string_view(argv[1]) == "stay") return QApplication::exec();
     return 0;
 }

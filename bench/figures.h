@@ -11,6 +11,8 @@
 //   floor:F          its floor, measured in the same run (milliseconds for the time)
 //   target_ratio:F   the most the figure may be, as a multiple of its floor
 //   target_below:F   the figure must stay below this, in its own unit
+//   ratio:F          the figure's ratio to its floor where the benchmark paired them round by
+//                    round (the median of the rounds' ratios); otherwise figure / floor
 // A series of runs of one benchmark over texts of growing length reports series_chars, the
 // characters its time is divided by, and one run of the series series_reference; the others are
 // shown per character against that run, with target_ratio:per_char where one applies.

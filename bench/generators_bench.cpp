@@ -173,7 +173,7 @@ void BM_HtmlClick(benchmark::State& state) {
     if (!state.error_occurred()) HtmlClickFloor(state);
     const long long characters = state.range(0);
     state.SetLabel("HTML run, " + bench::Thousands(characters) + " characters, click to clipboard");
-    bench::SetSeries(state, static_cast<double>(characters), characters == 10000);
+    bench::SetSeries(state, static_cast<double>(characters), characters == 100000);
     if (characters == 100000) bench::SetLimit(state, 250);
     if (characters == 1000000) {
         bench::SetLimit(state, 2500);

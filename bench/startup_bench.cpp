@@ -1,9 +1,9 @@
 // Start-up and memory of the program's window against a bare window with as many widgets of
 // each kind, each started as a program of its own: the time from starting it to its window
-// shown and idle, on the offscreen platform and, where Xvfb is installed, on a private X server
-// (there the window is also mapped), and the resident memory it then holds. The peak figure
-// starts the real window, makes a 1530 x 1530 shaded image, renders 100,000 characters and makes
-// their HTML. Both programs report their widgets by class, and a figure whose floor has other
+// shown and idle on the offscreen platform, and the resident memory it then holds (the shipped
+// program itself is timed to its window mapped on a real X server by display_bench). The peak
+// figure starts the real window, makes a 1530 x 1530 shaded image, renders 100,000 characters and
+// makes their HTML. Both programs report their widgets by class, and a figure whose floor has other
 // widgets than the window stops with an error.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -36,8 +36,6 @@ struct Platform {
     std::string qpa;
     std::string display;
 };
-
-std::optional<Platform> xvfb;  // set while the private X server runs
 
 struct Report {
     double seconds = 0;
@@ -203,38 +201,6 @@ void BM_PeakMemory(benchmark::State& state) {
     bench::SetLimit(state, 150, "peak_MB");
 }
 
-// Starts Xvfb on a display it finds free itself; false when it is not installed or fails.
-std::optional<pid_t> StartXvfb() {
-    int number[2];
-    if (pipe(number) != 0) return std::nullopt;
-    std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(number[1]),
-                                       "-screen",   "0",          "1280x1024x24",
-                                       "-nolisten", "tcp",        "-noreset"};
-    std::vector<char*> argv = Pointers(arguments);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, number[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(number[1]);
-    const std::string line = spawned == 0 ? ReadLine(number[0]) : std::string();
-    close(number[0]);
-    if (line.empty()) {
-        if (spawned == 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        return std::nullopt;
-    }
-    // Built by appending: GCC 12 gives a false -Wrestrict for ":" + line.substr(...).
-    std::string display(":");
-    display.append(line, 0, line.size() - 1);
-    xvfb = Platform{"xcb", display};
-    return pid;
-}
-
 void Register(const char* platformName, const Platform& platform) {
     benchmark::RegisterBenchmark((std::string("BM_StartUp/") + platformName).c_str(), BM_StartUp,
                                  platform, platformName)
@@ -246,9 +212,7 @@ void Register(const char* platformName, const Platform& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<pid_t> server = StartXvfb();
     Register("offscreen", {"offscreen", ""});
-    if (xvfb) Register("xvfb", *xvfb);
     benchmark::RegisterBenchmark("BM_PeakMemory", BM_PeakMemory)
         ->Iterations(3)
         ->UseManualTime()
@@ -256,9 +220,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (server) {
-        kill(*server, SIGTERM);
-        waitpid(*server, nullptr, 0);
-    }
     return 0;
 }

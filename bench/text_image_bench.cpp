@@ -123,7 +123,7 @@ void PasteText(benchmark::State& state) {
 // glyphs of the window's render and repaints the picture.
 class TextImageFloor {
 public:
-    TextImageFloor(window::hexcol_2& w, bool pastes) : pastes_(pastes) {
+    TextImageFloor(window::hexcol_2& w, bool pastes, bool oneLongLine) : pastes_(pastes) {
         runs_ = bench::TextImageGlyphRuns(w);
         expected_ = w.Picture9.image().toQImage();
         background_ = platform::ToQRgb(w.Picture9.backColor());
@@ -135,6 +135,10 @@ public:
         box_->setFont(w.Text1.widget()->font());
         box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A line without a break can only be wrapped inside its words: wrapped anywhere, it
+        // shows the same lines, without the search for words that made the floor 40 times
+        // slower than the program.
+        if (oneLongLine) box_->setWordWrapMode(QTextOption::WrapAnywhere);
         button_->setGeometry(pastes ? kPasteButton : kRenderButton);
         QObject::connect(button_, &QPushButton::clicked, [this] { click(); });
         window_.showAndSettle();
@@ -177,7 +181,7 @@ void RunFloor(benchmark::State& state, bool pastes) {
     const std::string text = PreparedText(state);
     Prepare(w, text, static_cast<int>(state.range(1)));
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    TextImageFloor floor(w, pastes);
+    TextImageFloor floor(w, pastes, state.range(2) == kOneLongLine);
     bench::PaintWatch watch(floor.repainted());
     for (auto _ : bench::FloorTurns(state)) {
         bench::Click(floor.button());
@@ -189,7 +193,8 @@ void RunFloor(benchmark::State& state, bool pastes) {
 }
 
 // The figure's caption in the table, and its place in the series of growing texts at 4 points,
-// which the text of 10,000 characters is the reference of. A render divides its time by the
+// which the text of 100,000 characters is the reference of: growth from there to a million shows
+// whether it stays linear. A render divides its time by the
 // characters it drew: past the picture's height limit the rest of a text is not drawn.
 void Describe(benchmark::State& state, const char* action, bool perCharacterDrawn) {
     const long long characters = state.range(0), points = state.range(1);
@@ -207,7 +212,7 @@ void Describe(benchmark::State& state, const char* action, bool perCharacterDraw
     state.SetLabel(label);
     if (points != 4 || oneLine) return;
     bench::SetSeries(state, perCharacterDrawn ? drawnCharacters : static_cast<double>(characters),
-                     characters == 10000);
+                     characters == 100000);
     if (characters == 1000000) bench::SetRatioTarget(state, 1.2, "per_char");
 }
 

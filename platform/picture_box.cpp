@@ -30,12 +30,13 @@ QImage MakeImage(int width, int height, ColourValue fill) {
 
 // A picture as a box shows and reads it: opaque 32-bit pixels of the given size, transparent
 // parts showing the background. An opaque picture of that size is shared, not copied, so the box
-// holds a pasted image once; any other depth is converted once, a palette to its true colours.
+// holds a pasted image once, whatever resolution it was stored at: setting the resolution would
+// copy every pixel, and text is only measured on the pictures the box draws itself. Any other
+// depth is converted once, a palette to its true colours.
 QImage ShownPicture(const QImage& picture, QSize size, ColourValue background) {
+    if (picture.size() == size && picture.format() == QImage::Format_RGB32) return picture;
     QImage shown;
-    if (picture.size() == size && picture.format() == QImage::Format_RGB32) {
-        shown = picture;
-    } else if (picture.size() == size && !picture.hasAlphaChannel()) {
+    if (picture.size() == size && !picture.hasAlphaChannel()) {
         shown = picture.convertToFormat(QImage::Format_RGB32);
     } else {
         shown = MakeImage(size.width(), size.height(), background);

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "platform/font_conversion.h"
+#include "platform/png_encoding.h"
 #include "platform/utf8.h"
 #include "platform/x11_selection.h"
 
@@ -176,10 +177,12 @@ private:
 
     QByteArray encoded(const QString& format) const {
         QByteArray& bytes = encodings_[format];
-        if (bytes.isEmpty()) {
+        if (bytes.isEmpty() && format == QStringLiteral("image/png")) {
+            bytes = EncodePng(image_);
+        } else if (bytes.isEmpty()) {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            image_.save(&buffer, format == QStringLiteral("image/png") ? "PNG" : "BMP");
+            image_.save(&buffer, "BMP");
         }
         return bytes;
     }

@@ -67,7 +67,8 @@ struct QtServices {
     QtPointer pointer;
     QtEventPump events;
     QtClipboard clipboard;
-    Services services() { return {messageBox, screen, pointer, events, clipboard}; }
+    SteadyClock clock;
+    Services services() { return {messageBox, screen, pointer, events, clipboard, clock}; }
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,21 @@ public:
     virtual ~EventPump() = default;
     // Lets pending events run; other handlers may run meanwhile.
     virtual void processPendingEvents() = 0;
+};
+
+// The time that long actions let pending events through by. Tests stand in a clock of their own,
+// so that where a run lets events through does not depend on the speed of the machine.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::chrono::steady_clock::time_point now() const = 0;
+};
+
+class SteadyClock : public Clock {
+public:
+    std::chrono::steady_clock::time_point now() const override {
+        return std::chrono::steady_clock::now();
+    }
 };
 
 // One clipboard format placed by an export: a text, a bitmap, HTML for editors that take it
@@ -104,6 +120,7 @@ struct Services {
     PointerService& pointer;
     EventPump& events;
     Clipboard& clipboard;
+    Clock& clock;
 };
 
 }  // namespace platform

@@ -196,9 +196,11 @@ private:
     TextImageToggles toggles_;
     // The two long actions, the render and the HTML run, show one hourglass between them.
     LongAction::Hourglass hourglass_{services.pointer};
-    LongAction textRender_{hourglass_, services.events, [this] { return form.visible(); }};
+    LongAction textRender_{hourglass_, services.events, services.clock,
+                           [this] { return form.visible(); }};
     TextImagePass renderPass_;
-    LongAction htmlRun_{hourglass_, services.events, [this] { return form.visible(); }};
+    LongAction htmlRun_{hourglass_, services.events, services.clock,
+                        [this] { return form.visible(); }};
     // When the HTML run, and the run asked for during it, were asked for, counted in clipboard
     // replacements: an export placed since then was asked for later, and stays.
     unsigned long long htmlAskedAt_ = 0;

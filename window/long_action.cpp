@@ -13,8 +13,8 @@ void LongAction::Hourglass::release() {
 }
 
 LongAction::LongAction(Hourglass& hourglass, platform::EventPump& events,
-                       std::function<bool()> windowShown)
-    : hourglass_(hourglass), events_(events), windowShown_(std::move(windowShown)) {}
+                       const platform::Clock& clock, std::function<bool()> windowShown)
+    : hourglass_(hourglass), events_(events), clock_(clock), windowShown_(std::move(windowShown)) {}
 
 bool LongAction::run(const std::function<void()>& pass) {
     if (running_) {
@@ -36,6 +36,7 @@ bool LongAction::run(const std::function<void()>& pass) {
         Running& operator=(const Running&) = delete;
     } running{*this};
     stopped_ = false;
+    pumpedThisRun_ = false;
     shownAtStart_ = windowShown_();
     do {
         requested_ = false;
@@ -49,8 +50,15 @@ void LongAction::stop() {
     if (running_) stopped_ = true;
 }
 
+bool LongAction::due() const {
+    return !pumpedThisRun_ || clock_.now() - lastPump_ >= kPumpInterval;
+}
+
 bool LongAction::pump() {
     events_.processPendingEvents();
+    // Timed from the end of the pump: handlers that ran in it do not eat into the next interval.
+    lastPump_ = clock_.now();
+    pumpedThisRun_ = true;
     if (shownAtStart_ && !windowShown_()) stopped_ = true;
     return !stopped_ && !startingOver_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "platform/services.h"
@@ -15,6 +16,10 @@ namespace window {
 // - At a pump the pass may start over: it ends there, and the run begins a new one.
 // - Stopping the run (Clear Text), or the window closed since the run began, ends it at its next
 //   pump: that pump ends the pass, and no pass follows, whatever was asked for.
+// - Events are let through by time: at the first pump of a run, then whenever kPumpInterval has
+//   passed since the last one, so that the window answers throughout however long the run. A pass
+//   asks due() as it goes and pumps when it says so; due() reads the clock, so a pass asks it
+//   every few characters, not every one.
 // - The hourglass shows from the start of the first long action to the end of the last, nested
 //   ones included (a render can run inside the HTML run's pumps).
 class LongAction {
@@ -35,7 +40,10 @@ public:
         int actionsRunning_ = 0;
     };
 
-    LongAction(Hourglass& hourglass, platform::EventPump& events,
+    // Far more often than a person notices, and a small part of the run's time.
+    static constexpr std::chrono::milliseconds kPumpInterval{16};
+
+    LongAction(Hourglass& hourglass, platform::EventPump& events, const platform::Clock& clock,
                std::function<bool()> windowShown);
     LongAction(const LongAction&) = delete;
     LongAction& operator=(const LongAction&) = delete;
@@ -47,9 +55,14 @@ public:
     // Ends the run in progress at its next pump; with none, does nothing.
     void stop();
 
+    // True when the run has not let events through yet, or kPumpInterval has passed since it
+    // last did.
+    bool due() const;
     // The one place where a long action lets pending events through. False when the pass ends
     // here: the run was stopped or the window closed.
     bool pump();
+    // Lets events through when due(); false when the pass ends here.
+    bool pumpWhenDue() { return due() ? pump() : !stopped_ && !startingOver_; }
     // True when requests came since the pass began or last took them; they are then taken.
     bool takeRequests();
     // Ends the pass in progress; the run begins a new one unless it was stopped.
@@ -58,7 +71,10 @@ public:
 private:
     Hourglass& hourglass_;
     platform::EventPump& events_;
+    const platform::Clock& clock_;
     std::function<bool()> windowShown_;
+    std::chrono::steady_clock::time_point lastPump_;
+    bool pumpedThisRun_ = false;
     bool running_ = false;
     bool requested_ = false;
     bool startingOver_ = false;

@@ -17,9 +17,9 @@ namespace window {
 
 namespace {
 
-// Pending events run at the first character and then after every this many: far more often than
-// a person can see, at a cost that stays a small part of the run however long the text.
-constexpr std::size_t kCharactersBetweenEvents = 1024;
+// Whether events are due is asked at the first character and then after every this many: reading
+// the clock for each character would cost more than writing it.
+constexpr std::size_t kCharactersBetweenClockReads = 64;
 
 // The bar's colours and their hex texts, read once and again after pending events have run,
 // since only something that runs then can redraw the bar.
@@ -84,28 +84,34 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     bool bold = Command20.font().bold;
     bool italic = Command19.font().italic;
     // The swatch shows each sample as the picked colour. Between two event pumps nothing can look
-    // at it, so it is set where events run and after the last character.
+    // at it, so it is set where events run, to the sample of that moment, and after the last
+    // character.
     // A column that gives no colour leaves the picked colour as it was.
     ColourValue picked = Picture3.backColor();
     std::string pickedHex = engine::ToHexText(picked);
+    // The hex text is copied only where the column changes, or the bar may have.
+    constexpr auto kNoColumn = static_cast<std::size_t>(engine::kBlendColumns);
+    std::size_t pickedColumn = kNoColumn;
     for (std::size_t i = 1; i <= n; ++i) {
         const auto column = static_cast<std::size_t>(
             engine::TextSampleColumn(static_cast<long long>(n), static_cast<long long>(i)));
-        if ((i - 1) % kCharactersBetweenEvents == 0) {
+        if ((i - 1) % kCharactersBetweenClockReads == 0 && htmlRun_.due()) {
             if (bar.colours[column]) Picture3.setBackColor(*bar.colours[column]);
             if (!htmlRun_.pump()) return;
             bar.read(Picture12);
+            pickedColumn = kNoColumn;
             bold = Command20.font().bold;
             italic = Command19.font().italic;
         }
-        if (bar.colours[column]) {
+        if (bar.colours[column] && column != pickedColumn) {
             picked = *bar.colours[column];
             pickedHex = bar.hexTexts[column];
+            pickedColumn = column;
         }
         builder.AddCharacter(characters[i - 1], pickedHex, bold, italic);
     }
     Picture3.setBackColor(picked);
-    if (!htmlRun_.pump()) return;
+    if (!htmlRun_.pumpWhenDue()) return;
     placeShadedHtml(builder.Finish(), TextKind::Html);
 }
 

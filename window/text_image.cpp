@@ -20,12 +20,13 @@ namespace {
 // Scroll bar values are 16-bit, so the picture is never taller than its frame plus the largest
 // maximum; the lines of a text that would reach further are not drawn.
 constexpr int kLargestScrollMaximum = platform::kScrollHighest;
-// While drawing, pending events run after about this many glyphs: a few milliseconds of work.
-constexpr std::size_t kGlyphsBetweenEvents = 16384;
-// While laying the text out, pending events run after this many characters: shaping characters
-// seen for the first time costs a few microseconds each, so a text of a million distinct ones
-// would otherwise hold the window for seconds.
-constexpr std::size_t kCharactersBetweenEvents = 4096;
+// While drawing, whether events are due is asked after about this many glyphs: a fraction of a
+// millisecond of work.
+constexpr std::size_t kGlyphsBetweenClockReads = 1024;
+// While laying the text out, it is asked after this many characters: shaping characters seen for
+// the first time costs a few microseconds each, so a text of a million distinct ones would
+// otherwise hold the window for seconds.
+constexpr std::size_t kCharactersBetweenClockReads = 64;
 // Room for the glyphs of a text of up to this many characters is made at once.
 constexpr std::size_t kGlyphsReservedAtOnce = 1 << 18;
 // The size of the text image when no size is chosen: that of the first size item.
@@ -136,10 +137,12 @@ void hexcol_2::Command6_Click() {
     if (textRender_.run([this] { renderTextImage(); })) renderPass_.source = {};
 }
 
-// Lets pending events run; false when what ran meanwhile ends this render or starts it over. A
+// Lets pending events run when they are due; false when what ran meanwhile ends this render or
+// starts it over. A
 // request for the very image being drawn needs no new start, so requests that change nothing
 // cannot keep the render from ending.
 bool hexcol_2::renderGoesOn() {
+    if (!textRender_.due()) return true;
     if (!textRender_.pump()) return false;
     if (Picture9.changes() != renderPass_.pictureChanges ||
         (textRender_.takeRequests() &&
@@ -179,7 +182,7 @@ void hexcol_2::renderTextImage() {
         platform::ShapedCharacters* shapes = &Picture9.shapedCharacters();
         std::optional<ColourValue> previous;
         for (std::size_t i = 1; i <= n && !layout.full(); ++i) {
-            if (i % kCharactersBetweenEvents == 0) {
+            if (i % kCharactersBetweenClockReads == 0) {
                 if (!renderGoesOn()) return;
                 // A font set meanwhile and set back draws the same, but with shapes made anew.
                 shapes = &Picture9.shapedCharacters();
@@ -204,7 +207,7 @@ void hexcol_2::renderTextImage() {
     const int fitted = layout.bottom();
     Picture9.resize(Picture9.width(), std::max(fitted, frameHeight));
     for (std::size_t run = 0; run < batch.runCount();) {
-        const std::size_t next = batch.runAfterGlyphs(run, kGlyphsBetweenEvents);
+        const std::size_t next = batch.runAfterGlyphs(run, kGlyphsBetweenClockReads);
         Picture9.drawBatch(batch, run, next);
         renderPass_.pictureChanges = Picture9.changes();
         run = next;

@@ -481,5 +481,16 @@ TEST_F(ViewportTest, PastedImageSharesItsPixelsInsteadOfCopyingThem) {
     EXPECT_EQ(window->Picture5.point(299, 199), platform::FromQRgb(PatternPixel(299, 199)));
 }
 
+// A picture stored at 72 dpi, as many programs offer theirs, was copied whole to set it to 96.
+TEST_F(ViewportTest, PastedImageAtAnotherResolutionIsNotCopied) {
+    QImage picture = Pattern(300, 200);
+    picture.setDotsPerMeterX(2835);
+    picture.setDotsPerMeterY(2835);
+    putImage(picture);
+    paste();
+    EXPECT_EQ(window->Picture5.picture().toQImage().constBits(), picture.constBits());
+    EXPECT_EQ(window->Picture5.point(299, 199), platform::FromQRgb(PatternPixel(299, 199)));
+}
+
 }  // namespace
 }  // namespace window_test

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace window_test {
 namespace {
@@ -52,9 +54,14 @@ public:
     int pumps = 0;
     std::map<int, std::function<void()>> script;
     bool windowShown = false;
+    // Moves only when a test moves it.
+    struct ManualClock : platform::Clock {
+        std::chrono::steady_clock::time_point now() const override { return time; }
+        std::chrono::steady_clock::time_point time;
+    } clock;
     LongAction::Hourglass hourglass{*this};
-    LongAction a{hourglass, *this, [this] { return windowShown; }};
-    LongAction b{hourglass, *this, [this] { return windowShown; }};
+    LongAction a{hourglass, *this, clock, [this] { return windowShown; }};
+    LongAction b{hourglass, *this, clock, [this] { return windowShown; }};
 };
 
 TEST(LongAction, KeepsTheRulesOfNesting) {
@@ -145,6 +152,56 @@ TEST(LongAction, KeepsTheRulesOfNesting) {
         EXPECT_FALSE(scene.a.running());
         EXPECT_FALSE(scene.b.running());
     }
+}
+
+// A pass over characters that each take their time asks at every character whether events are
+// due, and once more after the last: events run at the first, then as soon as 16 ms have passed
+// since the last pump, however long one character takes, and never sooner.
+TEST(LongAction, LetsEventsThroughByTime) {
+    using std::chrono::milliseconds;
+    struct Row {
+        const char* name;
+        std::vector<int> millisecondsPerCharacter;
+        std::string pumpedAt;  // the characters before which events ran; "end" after the last
+    };
+    const auto Repeated = [](int count, int ms) { return std::vector<int>(count, ms); };
+    const Row rows[] = {
+        {"at the first character, then every 16 ms", Repeated(40, 1), "1 17 33"},
+        {"not before 16 ms have passed", Repeated(10, 5), "1 5 9"},
+        {"at every character that takes 16 ms", Repeated(4, 16), "1 2 3 4 end"},
+        {"a short pass only at its start", Repeated(3, 2), "1"},
+        {"a huge character still lets events through once it is done", {1, 8400, 1}, "1 3"},
+        {"a huge last character lets events through before the run ends", {1, 1, 300}, "1 end"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Scene scene;
+        std::string pumpedAt;
+        const auto pumpWhenDue = [&](const std::string& where) {
+            if (!scene.a.due()) return;
+            scene.a.pump();
+            pumpedAt += (pumpedAt.empty() ? "" : " ") + where;
+        };
+        scene.a.run([&] {
+            for (std::size_t i = 0; i < row.millisecondsPerCharacter.size(); ++i) {
+                pumpWhenDue(std::to_string(i + 1));
+                scene.clock.time += milliseconds(row.millisecondsPerCharacter[i]);
+            }
+            pumpWhenDue("end");
+        });
+        EXPECT_EQ(pumpedAt, row.pumpedAt);
+    }
+}
+
+// Every run lets events through at its start, also one that follows another at once.
+TEST(LongAction, EveryRunLetsEventsThroughAtItsStart) {
+    Scene scene;
+    int pumps = 0;
+    for (int run = 0; run < 2; ++run)
+        scene.a.run([&] {
+            if (scene.a.due()) pumps += scene.a.pump();
+        });
+    EXPECT_EQ(pumps, 2);
 }
 
 }  // namespace

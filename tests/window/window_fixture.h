@@ -58,6 +58,15 @@ public:
     platform::QtEventPump real;
 };
 
+// A clock that moves on by one millisecond each time it is read, so that a long action lets events
+// through at the same points on every machine.
+class SteppingClock : public platform::Clock {
+public:
+    std::chrono::steady_clock::time_point now() const override { return time += step; }
+    std::chrono::steady_clock::duration step = std::chrono::milliseconds(1);
+    mutable std::chrono::steady_clock::time_point time;
+};
+
 // The real main window on the offscreen platform, with the parts a person would answer or
 // see replaced. The clipboard is the platform's own (in-process on offscreen).
 class WindowTest : public ::testing::Test {
@@ -67,7 +76,7 @@ protected:
         window = std::make_unique<window::hexcol_2>(services());
     }
     platform::Services services() {
-        return {messageBox, screen, pointer, events, qtServices.clipboard};
+        return {messageBox, screen, pointer, events, qtServices.clipboard, clock};
     }
 
     platform::QtServices qtServices;
@@ -75,6 +84,7 @@ protected:
     FixedScreen screen;
     RecordingPointer pointer;
     CountingEventPump events;
+    SteppingClock clock;
     std::unique_ptr<window::hexcol_2> window;
 };
 

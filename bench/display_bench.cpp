@@ -1,0 +1,519 @@
+// What a user waits for on a real X server: the shipped program started on a private Xvfb and
+// driven from this process through XTest, each figure from the event sent to what another
+// process sees: the damage painted (pastes), the clipboard's content received whole by this
+// process as a pasting client (exports, the PNG encoded on request included), the window mapped
+// (start-up), and the resident memory the kernel counts. Paste Text and Paste Image take their
+// data from this process's clipboard. Each figure runs in rounds, taking turns with its floor
+// (bench/display_floor.cpp, or bench/bare_window.cpp for start-up and memory) started and
+// driven the same way, and its ratio is the median of the rounds' own ratios.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/colour.h"
+#include "engine/palette.h"
+#include "figures.h"
+#include "platform/png_encoding.h"
+#include "x_session.h"
+
+namespace {
+
+using bench::x::Milliseconds;
+using bench::x::Program;
+using bench::x::Rect;
+using bench::x::Time;
+
+// Where the window's controls are, in its client coordinates; the floors put theirs there too.
+struct Point {
+    int x, y;
+};
+constexpr Point kPasteImage{64, 162};
+constexpr Point kMakeStart{60, 266};  // "<<"
+constexpr Point kMakeEnd{180, 266};   // ">>"
+constexpr Point kHtmlButton{120, 346};
+constexpr Point kOpenPanel{120, 370};
+constexpr Point kWidthBox{44, 297};
+constexpr Point kHeightBox{44, 321};
+constexpr Point kPanelButton{120, 346};  // over the HTML button
+constexpr Point kTextBox{360, 280};
+constexpr Point kPasteText{296, 346};
+constexpr Point kClearText{408, 346};
+// The palette pixels that the blend runs between: pure green and a red.
+constexpr Point kStartPixel{104, 40};
+constexpr Point kEndPixel{20, 40};
+constexpr Point kPaletteOrigin{17, 17};
+
+// The text image's frame with its scroll bar, and the text box below it.
+constexpr Rect kTextArea{248, 16, 226, 314};
+constexpr Rect kTextBoxArea{248, 232, 225, 97};
+constexpr Rect kViewport{16, 16, 212, 82};
+
+constexpr double kQuietMs = 300;     // no painting this long: the action has ended
+constexpr double kKeyQuietMs = 150;  // shorter than the caret's blink
+constexpr int kRounds = 5;
+constexpr int kStartUps = 15;
+
+std::unique_ptr<bench::x::Session> session;
+
+std::string TempFile(const std::string& name, const std::string& contents) {
+    const std::string path = "/tmp/huevane-display-bench-" + std::to_string(getpid()) + "-" + name;
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+}
+
+// Words, the characters the HTML writes as entities, tabs and LF line ends.
+std::string MixedText(std::size_t characters) {
+    static const std::string kWords =
+        "Shaded <text> & \"words\"\tend.\n  shade of colour blends from the start to the end\n";
+    std::string text;
+    text.reserve(characters);
+    while (text.size() < characters) text += kWords;
+    text.resize(characters);
+    text.back() = 'x';
+    return text;
+}
+
+std::string Lines(std::size_t lines) {
+    std::string text;
+    text.reserve(lines * 3);
+    for (std::size_t i = 0; i < lines; ++i) text += "ab\n";
+    return text;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The rounds of a figure and its floor, each a time or a size, and their ratio round by round.
+struct Rounds {
+    std::vector<double> figure, floor;
+    void add(double f, double g) {
+        figure.push_back(f);
+        floor.push_back(g);
+    }
+    double ratio() const {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < figure.size(); ++i)
+            if (floor[i] > 0) ratios.push_back(figure[i] / floor[i]);
+        return Median(ratios);
+    }
+};
+
+// The figure's time as the benchmark's, its floor and ratio beside it.
+void ReportTime(benchmark::State& state, const Rounds& rounds) {
+    state.SetIterationTime(Median(rounds.figure) / 1000);
+    bench::SetFloor(state, Median(rounds.floor));
+    state.counters["ratio:time"] = rounds.ratio();
+}
+
+void ReportCounter(benchmark::State& state, const std::string& name, const Rounds& rounds) {
+    state.counters[name] = Median(rounds.figure);
+    bench::SetFloor(state, Median(rounds.floor), name);
+    state.counters["ratio:" + name] = rounds.ratio();
+}
+
+// The program and its floor, started for one figure and stopped after it.
+class Pair {
+public:
+    Pair(benchmark::State& state, std::vector<std::string> floorArguments) : state_(state) {
+        if (auto started = session->start({HUEVANE_PROGRAM})) program = *started;
+        if (!floorArguments.empty()) {
+            floorArguments.insert(floorArguments.begin(), HUEVANE_DISPLAY_FLOOR);
+            if (auto started = session->start(floorArguments)) floor = *started;
+        }
+        if (program.pid < 0 || (!floorArguments.empty() && floor.pid < 0))
+            state.SkipWithError("a program did not map its window");
+        for (Program* p : {&program, &floor})
+            if (p->pid > 0) session->settle(*p, kQuietMs);
+    }
+    ~Pair() {
+        session->stop(program);
+        session->stop(floor);
+    }
+    Pair(const Pair&) = delete;
+    Pair& operator=(const Pair&) = delete;
+    bool ok() const { return !state_.error_occurred(); }
+
+    Program program, floor;
+
+private:
+    benchmark::State& state_;
+};
+
+// A click and the last painting in `area` after it, in milliseconds; negative when none came.
+double ClickToPainted(const Program& p, Point at, Rect area, double quietMs = kQuietMs) {
+    const Time sent = session->click(p, at.x, at.y);
+    const auto painted = session->lastPainted(p, area, quietMs);
+    return painted ? Milliseconds(sent, *painted) : -1;
+}
+
+// A click and the clipboard's new content received whole, in milliseconds.
+double ClickToPasted(const Program& p, Point at, const std::string& target, std::string* got) {
+    const Time sent = session->click(p, at.x, at.y);
+    if (!session->waitOwnerChange()) return -1;
+    const auto received = session->paste(target);
+    const double ms = Milliseconds(sent, bench::x::Now());
+    if (!received) return -1;
+    if (got) *got = *received;
+    return ms;
+}
+
+bool AllMeasured(benchmark::State& state, const Rounds& rounds) {
+    for (const std::vector<double>* side : {&rounds.figure, &rounds.floor})
+        for (double value : *side)
+            if (value < 0) {
+                state.SkipWithError("an action showed no result");
+                return false;
+            }
+    return true;
+}
+
+// ---- Start-up and memory
+
+void BM_StartUp(benchmark::State& state) {
+    state.SetLabel("start-up, huevane to window mapped (floor: bare window)");
+    // Resident memory once the window has painted and gone quiet.
+    Rounds mapped, resident;
+    for (auto _ : state) {
+        for (int round = 0; round < kStartUps && !state.error_occurred(); ++round) {
+            auto real = session->start({HUEVANE_PROGRAM});
+            if (real) session->settle(*real, kQuietMs);
+            const double realMb = real ? bench::x::ResidentMb(real->pid) : 0;
+            auto bare = session->start({HUEVANE_BARE_WINDOW, "stay"});
+            if (bare) session->settle(*bare, kQuietMs);
+            const double bareMb = bare ? bench::x::ResidentMb(bare->pid) : 0;
+            if (real && bare) {
+                mapped.add(Milliseconds(real->started, real->mapped),
+                           Milliseconds(bare->started, bare->mapped));
+                resident.add(realMb, bareMb);
+            } else {
+                state.SkipWithError("a program did not map its window");
+            }
+            if (real) session->stop(*real);
+            if (bare) session->stop(*bare);
+        }
+    }
+    if (state.error_occurred()) return;
+    ReportTime(state, mapped);
+    bench::SetRatioTarget(state, 1.10);
+    ReportCounter(state, "resident_MB", resident);
+    bench::SetRatioTarget(state, 1.06, "resident_MB");
+}
+
+// Clear Text keeps the text's undo copy, as UTF-16, and nothing more than 10 MB besides.
+void BM_MemoryAfterClearText(benchmark::State& state) {
+    constexpr std::size_t kCharacters = 1000000;
+    state.SetLabel("memory after Clear Text of 1 MB (floor: at start-up)");
+    Rounds resident;
+    for (auto _ : state) {
+        for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
+            Pair pair(state, {});
+            if (!pair.ok()) break;
+            const double start = bench::x::ResidentMb(pair.program.pid);
+            session->own({{"UTF8_STRING", MixedText(kCharacters)}});
+            if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
+                ClickToPainted(pair.program, kClearText, kTextArea) < 0)
+                state.SkipWithError("an action showed no result");
+            resident.add(bench::x::ResidentMb(pair.program.pid), start);
+        }
+        state.SetIterationTime(0.001);
+    }
+    if (state.error_occurred()) return;
+    ReportCounter(state, "resident_MB", resident);
+    const double utf16Mb = 2.0 * kCharacters / (1024 * 1024);
+    bench::SetLimit(state, Median(resident.floor) + 2 * utf16Mb + 10, "resident_MB");
+}
+
+void BM_PeakWithLineEnds(benchmark::State& state) {
+    state.SetLabel("peak memory, 1 MB of LF pasted (floor: QPlainTextEdit)");
+    Rounds peak;
+    for (auto _ : state) {
+        for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
+            Pair pair(state, {"paste-text"});
+            if (!pair.ok()) break;
+            session->own({{"UTF8_STRING", std::string(1000000, '\n')}});
+            if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
+                ClickToPainted(pair.floor, kPasteText, kTextArea) < 0)
+                state.SkipWithError("an action showed no result");
+            peak.add(bench::x::PeakResidentMb(pair.program.pid),
+                     bench::x::PeakResidentMb(pair.floor.pid));
+        }
+        state.SetIterationTime(0.001);
+    }
+    if (state.error_occurred()) return;
+    ReportCounter(state, "peak_MB", peak);
+    bench::SetLimit(state, 1.2 * Median(peak.floor) + 10, "peak_MB");
+}
+
+// ---- Paste Text and typing
+
+void PasteText(benchmark::State& state, const std::string& text) {
+    Rounds rounds;
+    for (auto _ : state) {
+        Pair pair(state, {"paste-text"});
+        session->own({{"UTF8_STRING", text}});
+        for (int round = 0; round < 3 && pair.ok(); ++round)
+            rounds.add(ClickToPainted(pair.program, kPasteText, kTextArea),
+                       ClickToPainted(pair.floor, kPasteText, kTextArea));
+    }
+    if (!AllMeasured(state, rounds)) return;
+    ReportTime(state, rounds);
+    bench::SetRatioTarget(state, 1.3);
+}
+
+void BM_PasteMixedText(benchmark::State& state) {
+    state.SetLabel("Paste Text, 1 MB mixed text, LF line ends, click to painted");
+    PasteText(state, MixedText(1000000));
+}
+
+void BM_PasteLineEnds(benchmark::State& state) {
+    state.SetLabel("Paste Text, 1 MB of LF line ends, click to painted");
+    PasteText(state, std::string(1000000, '\n'));
+}
+
+// The text pasted, the caret put at its end, then keystrokes, each to its repaint.
+void BM_Keystroke(benchmark::State& state) {
+    state.SetLabel("one keystroke after 500,000 LF-ended lines, key to painted");
+    Rounds rounds;
+    for (auto _ : state) {
+        Pair pair(state, {"paste-text"});
+        session->own({{"UTF8_STRING", Lines(500000)}});
+        for (Program* p : {&pair.program, &pair.floor}) {
+            if (!pair.ok()) break;
+            ClickToPainted(*p, kPasteText, kTextArea);
+            ClickToPainted(*p, kTextBox, kTextBoxArea, kKeyQuietMs);
+            session->key("End", true);
+            session->lastPainted(*p, kTextBoxArea, kQuietMs);
+        }
+        const auto typed = [](const Program& p) {
+            session->pointAt(p, kTextBox.x, kTextBox.y);
+            const Time sent = session->key("x");
+            const auto painted = session->lastPainted(p, kTextBoxArea, kKeyQuietMs);
+            return painted ? Milliseconds(sent, *painted) : -1;
+        };
+        for (int round = 0; round < kRounds && pair.ok(); ++round)
+            rounds.add(typed(pair.program), typed(pair.floor));
+    }
+    if (!AllMeasured(state, rounds)) return;
+    ReportTime(state, rounds);
+    bench::SetLimit(state, 30);
+}
+
+// ---- HTML run
+
+engine::ColourValue PaletteColour(Point pixel) { return engine::PalettePixel(pixel.x, pixel.y); }
+
+std::string Hex(engine::ColourValue colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(colour.value()));
+    return text;
+}
+
+// Start and end colours picked from the palette, as a user blends them.
+void Blend(const Program& p) {
+    for (const auto& [pixel, button] :
+         {std::pair{kStartPixel, kMakeStart}, {kEndPixel, kMakeEnd}}) {
+        session->click(p, kPaletteOrigin.x + pixel.x, kPaletteOrigin.y + pixel.y);
+        session->settle(p, kQuietMs);
+        session->click(p, button.x, button.y);
+        session->settle(p, kQuietMs);
+    }
+}
+
+// `<font face="F" size=S>` of the program's HTML: the face and size its lists show.
+bool OpeningTag(const std::string& html, std::string& face, std::string& size) {
+    const std::string open = "<font face=\"";
+    if (html.rfind(open, 0) != 0) return false;
+    const auto quote = html.find('"', open.size());
+    const auto close = html.find('>', quote);
+    if (quote == std::string::npos || close == std::string::npos) return false;
+    face = html.substr(open.size(), quote - open.size());
+    size = html.substr(quote + 7, close - quote - 7);  // after `" size=`
+    return true;
+}
+
+void BM_HtmlRun(benchmark::State& state) {
+    const auto characters = static_cast<std::size_t>(state.range(0));
+    state.SetLabel("HTML run, " + bench::Thousands(static_cast<long long>(characters)) +
+                   " characters, click to text received");
+    const std::string text = MixedText(characters);
+    Rounds rounds;
+    std::string first, fromFloor;
+    for (auto _ : state) {
+        Pair pair(state, {});
+        if (!pair.ok()) break;
+        Blend(pair.program);
+        session->own({{"UTF8_STRING", text}});
+        ClickToPainted(pair.program, kPasteText, kTextArea);
+        std::string face, size;
+        if (ClickToPasted(pair.program, kHtmlButton, "UTF8_STRING", &first) < 0 ||
+            !OpeningTag(first, face, size)) {
+            state.SkipWithError("no HTML from the program");
+            break;
+        }
+        const std::string file = TempFile("html.txt", text);
+        auto floor =
+            session->start({HUEVANE_DISPLAY_FLOOR, "html", file, face, size,
+                            Hex(PaletteColour(kStartPixel)), Hex(PaletteColour(kEndPixel))});
+        if (!floor) {
+            state.SkipWithError("the floor did not map its window");
+            break;
+        }
+        session->settle(*floor, kQuietMs);
+        std::string html;
+        for (int round = 0; round < kRounds; ++round)
+            rounds.add(ClickToPasted(pair.program, kHtmlButton, "UTF8_STRING", &html),
+                       ClickToPasted(*floor, kHtmlButton, "UTF8_STRING", &fromFloor));
+        session->stop(*floor);
+        std::remove(file.c_str());
+        if (html != first || html != fromFloor) state.SkipWithError("the floor wrote other HTML");
+    }
+    if (!AllMeasured(state, rounds)) return;
+    ReportTime(state, rounds);
+    bench::SetRatioTarget(state, 2);
+    bench::SetSeries(state, static_cast<double>(characters), characters == 100000);
+    if (characters == 1000000) bench::SetRatioTarget(state, 1.2, "per_char");
+}
+
+// ---- Shaded image
+
+// The width and height a PNG's header gives.
+bool PngOfSide(const std::string& png, int side) {
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return false;
+    const auto number = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    return number(16) == side && number(20) == side;
+}
+
+void BM_ShadedImage(benchmark::State& state) {
+    state.SetLabel("shaded image 1530 x 1530, click to PNG received (zlib " +
+                   std::to_string(platform::kPngZlibLevel) + ", rows up)");
+    Rounds rounds;
+    std::string png, floorPng;
+    for (auto _ : state) {
+        Pair pair(state, {"shaded", Hex(PaletteColour(kStartPixel)), Hex(PaletteColour(kEndPixel)),
+                          std::to_string(platform::kPngZlibLevel)});
+        if (!pair.ok()) break;
+        Blend(pair.program);
+        session->click(pair.program, kOpenPanel.x, kOpenPanel.y);
+        session->settle(pair.program, kQuietMs);
+        for (const Point box : {kWidthBox, kHeightBox}) {
+            session->click(pair.program, box.x, box.y);
+            session->type("1530");
+        }
+        session->settle(pair.program, kQuietMs);
+        for (int round = 0; round < kRounds; ++round)
+            rounds.add(ClickToPasted(pair.program, kPanelButton, "image/png", &png),
+                       ClickToPasted(pair.floor, kPanelButton, "image/png", &floorPng));
+        if (!PngOfSide(png, 1530) || !PngOfSide(floorPng, 1530))
+            state.SkipWithError("no 1530 x 1530 PNG");
+    }
+    if (!AllMeasured(state, rounds)) return;
+    ReportTime(state, rounds);
+    state.counters["png_KB"] = static_cast<double>(png.size()) / 1024;
+    state.counters["floor_png_KB"] = static_cast<double>(floorPng.size()) / 1024;
+    bench::SetRatioTarget(state, 1.2);
+}
+
+// ---- Paste Image
+
+// A 4000 x 4000 PNG, as another program offers it: smooth colours, every pixel its own.
+std::string LargePng() {
+    constexpr int kSide = 4000;
+    const std::string path = TempFile("paste.ppm", "");
+    {
+        std::ofstream ppm(path, std::ios::binary);
+        ppm << "P6\n" << kSide << " " << kSide << "\n255\n";
+        std::string row(static_cast<std::size_t>(kSide) * 3, '\0');
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                row[static_cast<std::size_t>(x) * 3] = static_cast<char>(x % 256);
+                row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>(y % 256);
+                row[static_cast<std::size_t>(x) * 3 + 2] =
+                    static_cast<char>((x / 256) * 16 + y / 256);
+            }
+            ppm << row;
+        }
+    }
+    const std::string png = path + ".png";
+    const std::string command = "convert " + path + " " + png + " 2>/dev/null";
+    std::string bytes;
+    if (std::system(command.c_str()) == 0) {
+        std::ifstream in(png, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::remove(path.c_str());
+    std::remove(png.c_str());
+    return bytes;
+}
+
+void BM_PasteImage(benchmark::State& state) {
+    state.SetLabel("Paste Image, 4000 x 4000 PNG of another program, click to painted");
+    const std::string png = LargePng();
+    if (png.empty()) {
+        state.SkipWithError("no PNG made (ImageMagick's convert)");
+        return;
+    }
+    Rounds rounds;
+    for (auto _ : state) {
+        Pair pair(state, {"paste-image"});
+        session->own({{"image/png", png}});
+        for (int round = 0; round < kRounds && pair.ok(); ++round)
+            rounds.add(ClickToPainted(pair.program, kPasteImage, kViewport),
+                       ClickToPainted(pair.floor, kPasteImage, kViewport));
+    }
+    if (!AllMeasured(state, rounds)) return;
+    ReportTime(state, rounds);
+    state.counters["png_MB"] = static_cast<double>(png.size()) / (1024 * 1024);
+    bench::SetRatioTarget(state, 1.1);
+}
+
+void Register(const char* name, void (*function)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(name, function)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    session = std::make_unique<bench::x::Session>();
+    if (!session->ok()) {
+        std::fprintf(stderr, "no private X server (Xvfb with XTest and DAMAGE): nothing timed\n");
+        return 0;
+    }
+    Register("Display/StartUp", BM_StartUp);
+    Register("Display/PasteMixedText", BM_PasteMixedText);
+    Register("Display/PasteLineEnds", BM_PasteLineEnds);
+    Register("Display/Keystroke", BM_Keystroke);
+    benchmark::RegisterBenchmark("Display/HtmlRun", BM_HtmlRun)
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->ArgName("chars")
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    Register("Display/ShadedImage", BM_ShadedImage);
+    Register("Display/PasteImage", BM_PasteImage);
+    Register("Display/MemoryAfterClearText", BM_MemoryAfterClearText);
+    Register("Display/PeakWithLineEnds", BM_PeakWithLineEnds);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session.reset();
+    return 0;
+}

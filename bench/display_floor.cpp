@@ -1,0 +1,224 @@
+// The floors of the real-display figures: plain Qt widgets at the places of the program's own,
+// each doing the least that the same result needs, started and driven from outside exactly as
+// the program is. One window per mode, at the top left of the screen:
+//   paste-text                   a text box and the text image's frame; "Paste Text" puts the
+//                                clipboard's text into the box and repaints the frame
+//   html FILE FACE SIZE START END  "HTML Text Image Code to Clipboard" writes the HTML of the
+//                                text in FILE over the blend of START to END (0xBBGGRR) in one
+//                                plain loop and places it on the clipboard
+//   shaded START END LEVEL       the panel's "Shaded Image to Clipboard" draws the 1530 x 1530
+//                                gradient as one row copied down and places it as PNG, encoded
+//                                once with libpng, rows filtered "up", at zlib level LEVEL
+//   paste-image                  "Paste Image" decodes the clipboard's PNG once and shows it
+#include <png.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/blend.h"
+#include "engine/colour.h"
+#include "engine/shaded_image.h"
+#include "floor_widgets.h"
+
+namespace {
+
+constexpr int kLargest = 1530;
+
+QRgb ToRgb(engine::ColourValue colour) {
+    const auto [red, green, blue] = engine::SplitChannels(colour);
+    return qRgb(red, green, blue);
+}
+
+engine::ColourValue Colour(const char* text) {
+    return engine::ColourValue(static_cast<std::int32_t>(std::stol(text, nullptr, 0)));
+}
+
+QPushButton* Button(QWidget* parent, const char* caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// ---- Paste Text
+
+void PasteText(QWidget& window) {
+    auto* frame = new bench::Swatch(&window, {248, 16, 209, 185});
+    frame->setColour(qRgb(0, 0, 0));
+    auto* picture = new bench::ImageView(frame, {8, 0, 193, 185});
+    picture->image.fill(Qt::black);
+    auto* box = new QPlainTextEdit(&window);
+    box->setGeometry(248, 232, 225, 97);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(Button(&window, "Paste Text", {248, 336, 97, 20}), &QPushButton::clicked,
+                     [box, picture] {
+                         box->setPlainText(QGuiApplication::clipboard()->text());
+                         picture->update();
+                     });
+}
+
+// ---- HTML
+
+// The HTML of an ASCII text with neither bold nor italic: each character in the colour of its
+// bar column, a colour tag only where the colour changes (spaces, tabs and line ends take none),
+// a line break for a carriage return or a lone line feed, and at the end every tag closed.
+std::string Html(const std::string& text, const std::string& face, int size,
+                 engine::ColourValue start, engine::ColourValue end) {
+    std::array<std::string, engine::kBlendColumns> hex;
+    for (int column = 0; column < engine::kBlendColumns; ++column)
+        hex[static_cast<std::size_t>(column)] =
+            engine::ToHexText(engine::BlendColumnColour(start, end, column));
+    std::string html = "<font face=\"" + face + "\" size=" + std::to_string(size) + ">";
+    html.reserve(text.size() * 4);
+    const long long n = static_cast<long long>(text.size());
+    const std::string* previous = nullptr;
+    char before = 0;
+    std::size_t colourTags = 0;
+    for (long long i = 1; i <= n; ++i) {
+        const char c = text[static_cast<std::size_t>(i - 1)];
+        const std::string& colour = hex[static_cast<std::size_t>(engine::TextSampleColumn(n, i))];
+        if (c == '\r' || (c == '\n' && before != '\r')) {
+            html += "<br>";
+        } else if (c == ' ') {
+            html += before == ' ' ? "&nbsp" : " ";
+        } else if (c == '\t') {
+            html += "&nbsp&nbsp&nbsp&nbsp&nbsp";
+        } else if (c != '\n') {
+            if (!previous || *previous != colour) {
+                html += "<font color=\"" + colour + "\">";
+                ++colourTags;
+            }
+            switch (c) {
+                case '"': html += "&quot"; break;
+                case '<': html += "&lt"; break;
+                case '>': html += "&gt"; break;
+                case '&': html += "&amp"; break;
+                default: html += c;
+            }
+        }
+        previous = &colour;
+        before = c;
+    }
+    for (std::size_t tag = 0; tag <= colourTags; ++tag) html += "</font>";  // the face tag too
+    return html;
+}
+
+void HtmlRun(QWidget& window, char** argv) {
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    file.open(QIODevice::ReadOnly);
+    const std::string text = file.readAll().toStdString();
+    const std::string face = argv[3];
+    const int size = std::atoi(argv[4]);
+    const engine::ColourValue start = Colour(argv[5]), end = Colour(argv[6]);
+    auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
+    QObject::connect(Button(&window, "HTML Text Image Code to Clipboard", {16, 336, 209, 20}),
+                     &QPushButton::clicked, [=] {
+                         QGuiApplication::clipboard()->setText(
+                             QString::fromStdString(Html(text, face, size, start, end)));
+                         swatch->setColour(ToRgb(engine::BlendColumnColour(start, end, 254)));
+                     });
+}
+
+// ---- Shaded image
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+}
+
+// An RGB32 image as an 8-bit RGB PNG: the filler byte stripped, every row filtered by its
+// difference from the row above, zlib at `level`.
+QByteArray EncodePng(const QImage& image, int level) {
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &bytes, AppendBytes, nullptr);
+    png_set_compression_level(png, level);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
+                 static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < image.height(); ++y)
+        png_write_row(png, const_cast<png_bytep>(image.constScanLine(y)));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+void ShadedImage(QWidget& window, char** argv) {
+    const engine::ColourValue start = Colour(argv[2]), end = Colour(argv[3]);
+    const int level = std::atoi(argv[4]);
+    auto* panel = new bench::Swatch(&window, {8, 280, 233, 113});
+    QObject::connect(
+        Button(panel, "Shaded Image to Clipboard", {8, 56, 209, 20}), &QPushButton::clicked, [=] {
+            std::vector<QRgb> row(kLargest);
+            for (const engine::ShadedLine& line : engine::ShadedLinePlan(kLargest, false))
+                row[static_cast<std::size_t>(line.position)] =
+                    ToRgb(engine::BlendColumnColour(start, end, line.column));
+            QImage image(kLargest, kLargest, QImage::Format_RGB32);
+            bench::FillColumns(image, row.data());
+            auto* data = new QMimeData;
+            data->setData(QStringLiteral("image/png"), EncodePng(image, level));
+            QGuiApplication::clipboard()->setMimeData(data);
+        });
+}
+
+// ---- Paste Image
+
+void PasteImage(QWidget& window) {
+    auto* palette = new bench::Swatch(&window, {17, 17, 209, 79});
+    auto* backdrop = new bench::Swatch(palette, {0, 0, 209, 81});
+    backdrop->setColour(qRgb(0, 0, 0));
+    auto* view = new bench::ImageView(backdrop, {16, 0, 73, 49});
+    auto* vertical = new QScrollBar(Qt::Vertical, &window);
+    vertical->setGeometry(16, 16, 17, 65);
+    auto* horizontal = new QScrollBar(Qt::Horizontal, &window);
+    horizontal->setGeometry(32, 80, 196, 17);
+    QObject::connect(Button(&window, "Paste Image", {16, 152, 97, 20}), &QPushButton::clicked, [=] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        view->image = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+        view->setGeometry(16, 0, view->image.width(), view->image.height());
+        horizontal->setRange(-16, view->image.width() - 209);
+        vertical->setRange(0, view->image.height() - 63);
+        view->update();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    bench::FloorWindow window;
+    window.setWindowTitle(QStringLiteral("Floor"));
+    if (mode == "paste-text") {
+        PasteText(window);
+    } else if (mode == "html" && argc == 7) {
+        HtmlRun(window, argv);
+    } else if (mode == "shaded" && argc == 5) {
+        ShadedImage(window, argv);
+    } else if (mode == "paste-image") {
+        PasteImage(window);
+    } else {
+        return 2;
+    }
+    window.move(0, 0);
+    window.show();
+    return QApplication::exec();
+}

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt_notes.h"
+#include "platform/qt_timer.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -44,6 +46,7 @@ public:
     std::string textBytes() const override;
     Bitmap bitmap() const override;
     void replace(const std::vector<ClipboardItem>& items) override;
+    bool offersOwnContent() const override;
 };
 
 // The platform's own services, for the program and for tests that replace only some of them.
@@ -53,7 +56,9 @@ struct QtServices {
     QtPointer pointer;
     QtEventPump events;
     QtClipboard clipboard;
-    Services services() { return {messageBox, screen, pointer, events, clipboard}; }
+    QtTimer noteTimer;
+    QtNotes notes{noteTimer};
+    Services services() { return {messageBox, screen, pointer, events, clipboard, notes}; }
 };
 
 }  // namespace platform

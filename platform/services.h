@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
 
 namespace platform {
+
+class Control;
 
 // What the window asks of its platform beyond its own controls. Each is an interface so that
 // tests can stand in for the parts a person would otherwise answer or see.
@@ -70,6 +73,27 @@ public:
     // byte as UTF-8 text, and with its bad sequences made U+FFFD to readers of other encodings.
     virtual void replace(const std::vector<ClipboardItem>& items) = 0;
     void clear() { replace({}); }
+    // Whether the clipboard offers what this program placed last: false when the platform
+    // refused it, and once another program has taken the clipboard.
+    virtual bool offersOwnContent() const = 0;
+};
+
+// A clock that runs one thing once after a while; starting it again forgets the earlier one.
+// Behind an interface so that tests fire it instead of waiting for it.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void start(int milliseconds, std::function<void()> expired) = 0;
+    virtual void stop() = 0;
+};
+
+// A short note at a control that says what an action did, looking like a tooltip. It never takes
+// the focus and lets the mouse through to what lies under it; it goes at the next mouse press or
+// move, after the time given, or when another note comes.
+class NoteService {
+public:
+    virtual ~NoteService() = default;
+    virtual void show(const Control& at, const std::string& text, int milliseconds) = 0;
 };
 
 struct Services {
@@ -78,6 +102,7 @@ struct Services {
     PointerService& pointer;
     EventPump& events;
     Clipboard& clipboard;
+    NoteService& notes;
 };
 
 }  // namespace platform

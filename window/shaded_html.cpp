@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "window/appearance.h"
 #include "window/blend_bar.h"
+#include "window/export_notes.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 
@@ -56,6 +57,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     if (n == 0) {
         PlaceTextKeepingBitmap(services.clipboard, Picture8, kNoHtmlText,
                                TextExportOrder::BitmapFirst);
+        sayCopied(Command13, NoHtmlCopied());
         return;
     }
 
@@ -88,8 +90,10 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     }
     Picture3.setBackColor(picked);
     if (!htmlRun_.pump()) return;
-    PlaceTextKeepingBitmap(services.clipboard, Picture8, builder.Finish(),
-                           TextExportOrder::BitmapFirst, TextKind::Html);
+    std::string html = builder.Finish();
+    PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst,
+                           TextKind::Html);
+    sayCopied(Command13, HtmlCopied(htmlForm, platform::TextCharacters(html).size()));
 }
 
 }  // namespace window

@@ -308,7 +308,7 @@ class PointerTest : public WindowTest {
 protected:
     void SetUp() override {
         window = std::make_unique<window::hexcol_2>(platform::Services{
-            messageBox, screen, qtServices.pointer, events, qtServices.clipboard});
+            messageBox, screen, qtServices.pointer, events, qtServices.clipboard, notes});
     }
     static std::optional<Qt::CursorShape> shownPointer() {
         const QCursor* cursor = QGuiApplication::overrideCursor();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,8 +61,29 @@ public:
     platform::QtEventPump real;
 };
 
+// A timer that runs out only when the test says so.
+class ManualTimer : public platform::Timer {
+public:
+    void start(int milliseconds, std::function<void()> expired) override {
+        startedFor = milliseconds;
+        expired_ = std::move(expired);
+    }
+    void stop() override { expired_ = nullptr; }
+    bool running() const { return expired_ != nullptr; }
+    void runOut() {
+        const std::function<void()> run = std::move(expired_);
+        expired_ = nullptr;
+        if (run) run();
+    }
+    int startedFor = 0;
+
+private:
+    std::function<void()> expired_;
+};
+
 // The real main window on the offscreen platform, with the parts a person would answer or
-// see replaced. The clipboard is the platform's own (in-process on offscreen).
+// see replaced. The clipboard is the platform's own (in-process on offscreen); the notes are the
+// platform's own on a timer that the test runs out.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,7 +91,13 @@ protected:
         window = std::make_unique<window::hexcol_2>(services());
     }
     platform::Services services() {
-        return {messageBox, screen, pointer, events, qtServices.clipboard};
+        return {messageBox, screen, pointer, events, qtServices.clipboard, notes};
+    }
+    // The text of the note on show now, or nothing.
+    std::optional<std::string> shownNote() const {
+        const QLabel* note = notes.shown();
+        if (note == nullptr) return std::nullopt;
+        return note->text().toStdString();
     }
 
     platform::QtServices qtServices;
@@ -75,6 +105,8 @@ protected:
     FixedScreen screen;
     RecordingPointer pointer;
     CountingEventPump events;
+    ManualTimer noteTimer;
+    platform::QtNotes notes{noteTimer};
     std::unique_ptr<window::hexcol_2> window;
 };
 

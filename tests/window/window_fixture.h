@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt_services.h"
+#include "tests/platform/manual_timer.h"
 #include "window/hexcol_2.h"
 
 namespace window_test {
@@ -61,25 +61,7 @@ public:
     platform::QtEventPump real;
 };
 
-// A timer that runs out only when the test says so.
-class ManualTimer : public platform::Timer {
-public:
-    void start(int milliseconds, std::function<void()> expired) override {
-        startedFor = milliseconds;
-        expired_ = std::move(expired);
-    }
-    void stop() override { expired_ = nullptr; }
-    bool running() const { return expired_ != nullptr; }
-    void runOut() {
-        const std::function<void()> run = std::move(expired_);
-        expired_ = nullptr;
-        if (run) run();
-    }
-    int startedFor = 0;
-
-private:
-    std::function<void()> expired_;
-};
+using platform_test::ManualTimer;
 
 // The real main window on the offscreen platform, with the parts a person would answer or
 // see replaced. The clipboard is the platform's own (in-process on offscreen); the notes are the

@@ -68,7 +68,8 @@ void ScrollBar::setLargeChange(int step) { bar()->setPageStep(step); }
 
 void ScrollBar::stepBy(int arrowSteps) {
     const long long moved = static_cast<long long>(arrowSteps) * bar()->singleStep() * direction();
-    setValue(static_cast<int>(std::clamp<long long>(value_ + moved, kScrollLowest, kScrollHighest)));
+    setValue(
+        static_cast<int>(std::clamp<long long>(value_ + moved, kScrollLowest, kScrollHighest)));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "app_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "child_process.h"
@@ -166,6 +167,16 @@ CommandResult AppWindow::drag(QPoint from, QPoint to, int button, int steps) con
         arguments.insert(arguments.end(), move.begin(), move.end());
     }
     arguments.insert(arguments.end(), {"sleep", kDragStepPause, "mouseup", std::to_string(button)});
+    return xdotool(arguments);
+}
+
+// X11 reports the wheel as buttons: 4 turns it away from the user, 5 towards.
+CommandResult AppWindow::wheelAt(int x, int y, int notchesDown, bool withShift) const {
+    auto arguments = pointerAt(x, y);
+    if (withShift) arguments.insert(arguments.end(), {"keydown", "shift"});
+    arguments.insert(arguments.end(), {"click", "--repeat", std::to_string(std::abs(notchesDown)),
+                                       notchesDown > 0 ? "5" : "4"});
+    if (withShift) arguments.insert(arguments.end(), {"keyup", "shift"});
     return xdotool(arguments);
 }
 

@@ -1,3 +1,5 @@
+#include "platform/qt_notes.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include "manual_timer.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
-#include "platform/qt_notes.h"
 #include "platform/text_box.h"
 
 namespace {
@@ -89,8 +90,13 @@ TEST_F(NotesTest, NoteGoesAtTheNextPressOrMoveOrWhenItsTimeRunsOut) {
     };
     const Row rows[] = {
         {"a press elsewhere",
-         [this] { QTest::mousePress(qwindow, Qt::LeftButton, {}, {300, 300}); }},
-        {"a move", [this] { QTest::mouseMove(qwindow, {310, 200}); }},
+         [this] {
+             QTest::mousePress(qwindow, Qt::LeftButton, {}, {300, 300});
+         }},
+        {"a move",
+         [this] {
+             QTest::mouseMove(qwindow, {310, 200});
+         }},
         {"its time", [this] { timer.runOut(); }},
         {"the next note's time",
          [this] {

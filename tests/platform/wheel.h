@@ -19,7 +19,6 @@ inline void TurnWheel(QWindow* window, QPoint at, QPoint angle,
                       Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::instance()->notify(window, &event);  // sendEvent would make it not spontaneous
-
 }
 
 }  // namespace platform_test

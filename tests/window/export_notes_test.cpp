@@ -31,9 +31,7 @@ protected:
     void click(platform::CommandButton& button, Qt::KeyboardModifiers modifiers = {}) {
         QTest::mouseClick(qwindow, Qt::LeftButton, modifiers, centreOf(button));
     }
-    QPoint centreOf(const platform::Control& control) const {
-        return placeOf(control).center();
-    }
+    QPoint centreOf(const platform::Control& control) const { return placeOf(control).center(); }
     QRect placeOf(const platform::Control& control) const {
         return {control.widget()->mapTo(window->form.widget(), QPoint(0, 0)),
                 control.widget()->size()};
@@ -58,30 +56,26 @@ TEST_F(ExportNoteTest, EachExportSaysWhatItCopiedAtItsButton) {
         Qt::KeyboardModifiers modifiers;
         std::function<std::string(const std::string& clipboardText)> note;
     };
-    const auto Says = [](std::string note) {
-        return [note](const std::string&) { return note; };
-    };
+    const auto Says = [](std::string note) { return [note](const std::string&) { return note; }; };
     const auto Nothing = [](hexcol_2&) {};
     const auto Hex = [](hexcol_2& w) -> platform::CommandButton& { return w.Command1; };
     const auto Html = [](hexcol_2& w) -> platform::CommandButton& { return w.Command13; };
     const Row rows[] = {
         {"hex", Nothing, Hex, Qt::NoModifier, Says("Copied 00ACFF")},
         {"Shift+hex", Nothing, Hex, Qt::ShiftModifier, Says("Copied #00ACFF")},
-        {"hex before any pick", [](hexcol_2& w) { w.Label6.setCaption(""); }, Hex,
-         Qt::NoModifier, Says("Copied an empty text (no colour picked yet)")},
+        {"hex before any pick", [](hexcol_2& w) { w.Label6.setCaption(""); }, Hex, Qt::NoModifier,
+         Says("Copied an empty text (no colour picked yet)")},
         // The HTML5 of this text is 221 characters long (web_exports_test.cpp).
-        {"Shift+HTML", [](hexcol_2& w) { w.Text1.setText("Hi\r\na  b"); }, Html,
-         Qt::ShiftModifier, Says("Copied HTML5, 221 characters")},
+        {"Shift+HTML", [](hexcol_2& w) { w.Text1.setText("Hi\r\na  b"); }, Html, Qt::ShiftModifier,
+         Says("Copied HTML5, 221 characters")},
         // The thumb with its skin tone is one character of eight bytes, the accented letter one
         // of two: a person counts three characters where there are eleven bytes.
         {"HTML counts characters as a person does",
-         [](hexcol_2& w) { w.Text1.setText("a\U0001F44D\U0001F3FD\u00E9"); }, Html,
-         Qt::NoModifier,
+         [](hexcol_2& w) { w.Text1.setText("a\U0001F44D\U0001F3FD\u00E9"); }, Html, Qt::NoModifier,
          [](const std::string& html) {
              return "Copied HTML, " + std::to_string(html.size() - 8) + " characters";
          }},
-        {"HTML of an empty text", [](hexcol_2& w) { w.Text1.setText(""); }, Html,
-         Qt::NoModifier,
+        {"HTML of an empty text", [](hexcol_2& w) { w.Text1.setText(""); }, Html, Qt::NoModifier,
          Says("Copied \u201CNo HTML text generated.\u201D (the text box is empty)")},
         {"text image", Nothing, [](hexcol_2& w) -> platform::CommandButton& { return w.Command17; },
          Qt::NoModifier, Says("Copied text image, 193 \u00D7 185")},

@@ -4,6 +4,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/colour_conversion.h"
+#include "platform/fixed_window_state.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ Form::Form(int clientWidth, int clientHeight) : window_(MakeWindow()) {
     window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window_->setAutoFillBackground(true);
+    RefuseMaximisedState(*window_);
 }
 
 Form::~Form() = default;

@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -15,6 +17,11 @@ namespace {
 
 constexpr int kStandIn = QTextFormat::UserObject + 1;
 constexpr int kStandsFor = QTextFormat::UserProperty + 1;
+// On the format of a paragraph that follows a lone line feed. Qt keeps a paragraph break's
+// format on the paragraph after it: splitting a paragraph gives the new one the format asked for
+// and removing a break removes the paragraph after it with its format, so the mark goes with the
+// break it was given to, also through undo and redo.
+constexpr int kAfterLineFeed = QTextFormat::UserProperty + 2;
 
 // The characters that Qt's document turns into a paragraph or line break of its own.
 bool NeedsStandIn(char16_t c) {
@@ -22,10 +29,22 @@ bool NeedsStandIn(char16_t c) {
            c == 0xFDD0 || c == 0xFDD1;
 }
 
+bool StartsLineEnd(const QString& text, qsizetype i) {
+    return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+}
+
 QTextCharFormat StandInFormat(char16_t standsFor) {
     QTextCharFormat format;
     format.setObjectType(kStandIn);
     format.setProperty(kStandsFor, static_cast<int>(standsFor));
+    return format;
+}
+
+QTextBlockFormat ParagraphAfter(QTextBlockFormat format, bool lineFeed) {
+    if (lineFeed)
+        format.setProperty(kAfterLineFeed, true);
+    else
+        format.clearProperty(kAfterLineFeed);
     return format;
 }
 
@@ -49,69 +68,173 @@ QFont LabelFont(const QTextDocument& document) {
     return font;
 }
 
-struct StandInRun {
-    qsizetype start;  // in the text as inserted into the document
-    qsizetype length;
-    char16_t standsFor;
+// Whether the paragraphs of one document follow a lone line feed, looked up once for each block
+// format: a text of a million lines has a million paragraphs but a handful of formats.
+class LineFeedMarks {
+public:
+    bool follows(const QTextBlock& block) {
+        const int index = block.blockFormatIndex();
+        if (index < 0) return block.blockFormat().boolProperty(kAfterLineFeed);
+        const auto at = static_cast<std::size_t>(index);
+        if (at >= marks_.size()) marks_.resize(at + 1, kUnknown);
+        if (marks_[at] == kUnknown) marks_[at] = block.blockFormat().boolProperty(kAfterLineFeed);
+        return marks_[at] == 1;
+    }
+
+private:
+    static constexpr signed char kUnknown = -1;
+    std::vector<signed char> marks_;
+};
+
+// The characters of a paragraph whose text holds an object character: stand-ins read as the
+// character each stands for, any other object character as itself.
+void AppendWithStandIns(QString& held, const QTextBlock& block, int from, int to) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int start = std::max(fragment.position(), from);
+        const int end = std::min(fragment.position() + fragment.length(), to);
+        if (start >= end) continue;
+        const QTextCharFormat format = fragment.charFormat();
+        if (format.objectType() == kStandIn)
+            held += QString(end - start, QChar(format.intProperty(kStandsFor)));
+        else
+            held += QStringView(fragment.text()).sliced(start - fragment.position(), end - start);
+    }
+}
+
+// Qt's plain text layout keeps the width of the widest line it has laid out, and whenever the
+// paragraph that held it is laid out narrower it looks for the widest line again in every
+// paragraph, making a layout for each: a quarter of a kilobyte a paragraph, seconds for a text of
+// a million lines. A text that replaces another would have it look so at its first paragraph laid
+// out. The layout forgets that width when the document is down to one paragraph, and takes the
+// width of an empty one laid out then as the widest.
+void Empty(QTextDocument& document) {
+    QTextCursor all(&document);
+    all.beginEditBlock();  // a cursor moved inside an edit lays nothing out
+    all.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
+    all.removeSelectedText();
+    all.endEditBlock();
+    document.documentLayout()->blockBoundingRect(document.firstBlock());
+}
+
+QString WholeHeldText(const QTextDocument& document) {
+    return HeldText(document, 0, document.characterCount() - 1);
+}
+
+// A step of the document's undo history that exchanges its whole text with the one it keeps.
+class WholeTextStep : public QAbstractUndoItem {
+public:
+    WholeTextStep(QTextDocument& document, QString text)
+        : document_(document), kept_(std::move(text)) {}
+
+    // ReplaceHeldText undoes the step once before it was done, and that empties the document: as
+    // an edit of its own, which makes the layout forget the widest line even of a text of many
+    // paragraphs (Empty).
+    void undo() override {
+        if (firstUndo_) {
+            firstUndo_ = false;
+            replaced_ = WholeHeldText(document_);
+            Empty(document_);
+        } else {
+            exchange();
+        }
+    }
+    void redo() override { exchange(); }
+
+private:
+    void exchange() {
+        QString shown =
+            replaced_ ? *std::exchange(replaced_, std::nullopt) : WholeHeldText(document_);
+        Empty(document_);
+        QTextCursor start(&document_);
+        InsertHeldText(start, kept_);
+        kept_ = std::move(shown);
+    }
+
+    QTextDocument& document_;
+    QString kept_;
+    std::optional<QString> replaced_;
+    bool firstUndo_ = true;
 };
 
 }  // namespace
 
 void InsertHeldText(QTextCursor& cursor, const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    std::vector<StandInRun> standIns;
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QTextCharFormat plain;
+    const QTextBlockFormat afterLineEnd = ParagraphAfter(cursor.blockFormat(), false);
+    const QTextBlockFormat afterLineFeed = ParagraphAfter(cursor.blockFormat(), true);
+    // Every break goes in as a paragraph of its own format, never in a run of text: Qt would give
+    // the paragraphs it makes of a text's line ends the format of the one they are typed into.
+    qsizetype runStart = 0;
+    const auto insertRun = [&](qsizetype end) {
+        if (end > runStart) cursor.insertText(text.sliced(runStart, end - runStart), plain);
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            shown += u'\n';  // a paragraph break
-            ++i;
-        } else if (c == u'\n') {
-            shown += QChar::LineSeparator;
+        if (StartsLineEnd(text, i) || c == u'\n') {
+            insertRun(i);
+            cursor.insertBlock(c == u'\n' ? afterLineFeed : afterLineEnd, plain);
+            if (c == u'\r') ++i;
+            runStart = i + 1;
         } else if (NeedsStandIn(c)) {
-            if (!standIns.empty() && standIns.back().standsFor == c &&
-                standIns.back().start + standIns.back().length == shown.size())
-                ++standIns.back().length;
-            else
-                standIns.push_back({shown.size(), 1, c});
-            shown += QChar::ObjectReplacementCharacter;
-        } else {
-            shown += text[i];
+            insertRun(i);
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end] == c && !StartsLineEnd(text, end)) ++end;
+            cursor.insertText(QString(end - i, QChar::ObjectReplacementCharacter),
+                              StandInFormat(c));
+            runStart = end;
+            i = end - 1;
         }
     }
-    const int start = cursor.selectionStart();
-    cursor.beginEditBlock();
-    cursor.insertText(shown, QTextCharFormat());
-    QTextCursor run(cursor.document());
-    for (const StandInRun& standIn : standIns) {
-        run.setPosition(start + static_cast<int>(standIn.start));
-        run.setPosition(start + static_cast<int>(standIn.start + standIn.length),
-                        QTextCursor::KeepAnchor);
-        run.setCharFormat(StandInFormat(standIn.standsFor));
-    }
+    insertRun(text.size());
     cursor.endEditBlock();
 }
 
+void InsertTypedLineEnd(QTextCursor& cursor) {
+    cursor.insertBlock(ParagraphAfter(cursor.blockFormat(), false));
+}
+
+void ReplaceHeldText(QTextDocument& document, const QString& text) {
+    if (!document.isUndoRedoEnabled()) {
+        Empty(document);
+        QTextCursor start(&document);
+        InsertHeldText(start, text);
+        return;
+    }
+    document.appendUndoItem(new WholeTextStep(document, text));
+    // Qt records no edit made while it undoes or redoes a step: taking the step back before it
+    // was done and redoing it replaces the text with nothing but the step in the history.
+    document.undo();
+    document.redo();
+}
+
 QString HeldText(const QTextDocument& document, int from, int to) {
+    if (from >= to) return {};
+    // The document's characters in one pass, with U+2029 at each paragraph break and U+FFFC for
+    // each stand-in: reading them paragraph by paragraph would search Qt's tree of fragments
+    // again for each.
+    const QString raw = document.toRawText();
     QString held;
-    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int start = std::max(fragment.position(), from);
-            const int end = std::min(fragment.position() + fragment.length(), to);
-            if (start >= end) continue;
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.objectType() == kStandIn) {
-                held += QString(end - start, QChar(format.intProperty(kStandsFor)));
-                continue;
-            }
-            QString part = fragment.text().mid(start - fragment.position(), end - start);
-            part.replace(QChar::LineSeparator, u'\n');
-            held += part;
+    held.reserve(to - from);
+    LineFeedMarks marks;
+    QTextBlock block = document.findBlock(from);
+    for (int start = block.position(); block.isValid() && start < to;
+         start += block.length(), block = block.next()) {
+        const int breakAt = start + block.length() - 1;
+        const int textFrom = std::max(start, from);
+        const int textTo = std::min(breakAt, to);
+        if (textFrom < textTo) {
+            const QStringView text = QStringView(raw).sliced(textFrom, textTo - textFrom);
+            if (text.contains(QChar::ObjectReplacementCharacter))
+                AppendWithStandIns(held, block, textFrom, textTo);
+            else
+                held += text;
         }
-        const int breakAt = block.position() + block.length() - 1;
-        if (block.next().isValid() && breakAt >= from && breakAt < to) held += u"\r\n";
+        const QTextBlock next = block.next();
+        if (next.isValid() && breakAt >= from && breakAt < to)
+            held += marks.follows(next) ? QStringView(u"\n") : QStringView(u"\r\n");
     }
     return held;
 }

@@ -14,7 +14,9 @@ namespace platform {
 // the text image draws one: at a line feed.
 //
 // - A carriage return followed by a line feed is a paragraph break, as the box makes of Return.
-// - A line feed alone is a line break inside the paragraph (U+2028 in the document).
+// - A line feed alone is a paragraph break too, marked as one on the paragraph that follows it.
+//   Text from this desktop ends its lines so, and a paragraph per line keeps every edit and every
+//   layout to the paragraph concerned.
 // - A lone carriage return, a line separator U+2028, a paragraph separator U+2029 and the two
 //   characters that Qt also takes for paragraph breaks (U+FDD0, U+FDD1) break no line in the
 //   image. Each is held by a stand-in: an object character that the box shows as a small framed
@@ -22,10 +24,20 @@ namespace platform {
 //   Text typed next to a stand-in is plain text: Qt leaves the object type out of the format
 //   that typed text takes from its neighbour.
 //
-// Undo and redo keep the stand-ins, since they keep the formats of what they bring back.
+// Undo and redo keep the marks and the stand-ins, since they keep the formats of what they bring
+// back.
 
-// Replaces the cursor's selection by the text, held character for character.
+// Replaces the cursor's selection by the text, held character for character, as one edit.
 void InsertHeldText(QTextCursor& cursor, const QString& text);
+
+// Inserts a line end typed at the cursor: a paragraph break that reads as carriage return and
+// line feed, also where the paragraph typed into follows a lone line feed.
+void InsertTypedLineEnd(QTextCursor& cursor);
+
+// Replaces the whole text of the document by `text` as one step of its undo history, when it
+// keeps one, that holds the text it replaced: Qt's own history of the edit would keep a record of
+// every fragment removed and inserted, a few dozen bytes for each line of both texts.
+void ReplaceHeldText(QTextDocument& document, const QString& text);
 
 // The characters held from position `from` up to `to` of the document.
 QString HeldText(const QTextDocument& document, int from, int to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,13 +41,26 @@ public:
     void processPendingEvents() override;
 };
 
+class X11Selection;
+class ClipboardOffer;
+
 class QtClipboard : public Clipboard {
 public:
+    QtClipboard();
+    ~QtClipboard() override;
     std::string text() const override;
     std::string textBytes() const override;
     Bitmap bitmap() const override;
+    ClipboardItem heldImage() const override;
     void replace(const std::vector<ClipboardItem>& items) override;
     bool offersOwnContent() const override;
+
+private:
+    // What the clipboard offers, for the questions of one action.
+    std::unique_ptr<ClipboardOffer> offer() const;
+
+    mutable std::unique_ptr<X11Selection> x11_;
+    mutable bool x11Tried_ = false;
 };
 
 // The platform's own services, for the program and for tests that replace only some of them.

@@ -47,16 +47,28 @@ public:
     virtual void processPendingEvents() = 0;
 };
 
-// One clipboard format placed by an export: a text, a bitmap, or HTML for editors that take it
-// (offered beside the same HTML as text).
+// One clipboard format placed by an export: a text, a bitmap, HTML for editors that take it
+// (offered beside the same HTML as text), or another program's data in the format and with the
+// bytes it came in (an image kept without decoding it).
 struct ClipboardItem {
-    enum class Kind { Text, Bitmap, Html };
+    enum class Kind { Text, Bitmap, Html, Encoded };
     Kind kind;
     std::string text;
     Bitmap bitmap;
-    static ClipboardItem OfText(std::string text) { return {Kind::Text, std::move(text), {}}; }
-    static ClipboardItem OfHtml(std::string html) { return {Kind::Html, std::move(html), {}}; }
-    static ClipboardItem OfBitmap(Bitmap bitmap) { return {Kind::Bitmap, {}, std::move(bitmap)}; }
+    std::string format;  // of an encoded item, as its owner named it
+    std::string bytes;   // of an encoded item
+    static ClipboardItem OfText(std::string text) {
+        return {Kind::Text, std::move(text), {}, {}, {}};
+    }
+    static ClipboardItem OfHtml(std::string html) {
+        return {Kind::Html, std::move(html), {}, {}, {}};
+    }
+    static ClipboardItem OfBitmap(Bitmap bitmap) {
+        return {Kind::Bitmap, {}, std::move(bitmap), {}, {}};
+    }
+    static ClipboardItem OfEncoded(std::string format, std::string bytes) {
+        return {Kind::Encoded, {}, {}, std::move(format), std::move(bytes)};
+    }
 };
 
 class Clipboard {
@@ -68,14 +80,28 @@ public:
     virtual std::string textBytes() const = 0;
     // An empty bitmap when there is none, or when it cannot be decoded.
     virtual Bitmap bitmap() const = 0;
+    // The clipboard's image as an item that puts it back as it is: a picture of this program's
+    // own, or another program's data in the best image format it offers, never decoded. An empty
+    // bitmap item when there is none or it is too large to keep.
+    virtual ClipboardItem heldImage() const = 0;
     // Empties the clipboard of every format and places the items in the order given, all at
     // once. An empty bitmap places nothing. A text that is not valid UTF-8 is offered byte for
-    // byte as UTF-8 text, and with its bad sequences made U+FFFD to readers of other encodings.
+    // byte under every UTF-8 text format, and with its bad sequences made U+FFFD to readers of
+    // other encodings.
     virtual void replace(const std::vector<ClipboardItem>& items) = 0;
     void clear() { replace({}); }
     // Whether the clipboard offers what this program placed last: false when the platform
     // refused it, and once another program has taken the clipboard.
     virtual bool offersOwnContent() const = 0;
+    // How many times the content was replaced: an export that waited while others ran can tell
+    // whether one of them placed its own meanwhile.
+    unsigned long long replacements() const { return replacements_; }
+
+protected:
+    void countReplacement() { ++replacements_; }
+
+private:
+    unsigned long long replacements_ = 0;
 };
 
 // A clock that runs one thing once after a while; starting it again forgets the earlier one.

@@ -10,6 +10,10 @@
 #include "platform/held_text.h"
 #include "platform/utf8.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -20,15 +24,27 @@ namespace {
 // which lays any text out in time proportional to its length.
 constexpr qsizetype kLongestWordWrappedParagraph = 10000;
 
+// Only a line feed ends a paragraph in the box (held_text.h): the other breaks are stand-ins.
 bool HasLongParagraph(const QString& text) {
     qsizetype run = 0;
     for (const QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c == QLatin1Char('\n'))
             run = 0;
         else if (++run > kLongestWordWrappedParagraph)
             return true;
     }
     return false;
+}
+
+// A text box that let go of a text of this many characters or more gives the memory freed back.
+constexpr int kLargeText = 1 << 18;
+
+// The C library keeps freed memory for later use: after the box let go of a large text, and a
+// render of it let go of its working copies, the program would stay as large as at its peak.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void BreakAnywhere(QPlainTextEdit& edit) {
@@ -57,15 +73,18 @@ protected:
         setTextCursor(cursor);
         ensureCursorVisible();
     }
-    // Qt makes Shift+Return a line break inside the paragraph, which the box would hold as a
-    // lone line feed; every typed line end is carriage return and line feed.
+    // Every typed line end is carriage return and line feed: Qt would give the paragraph it
+    // makes of Return the format of the one typed into, which may follow a lone line feed, and
+    // make Shift+Return a line break inside the paragraph.
     void keyPressEvent(QKeyEvent* event) override {
-        const bool lineEnd = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (lineEnd && (event->modifiers() & Qt::ShiftModifier)) {
-            QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                            event->text(), event->isAutoRepeat(), event->count());
-            QPlainTextEdit::keyPressEvent(&plain);
-            event->setAccepted(plain.isAccepted());
+        const bool lineEnd = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                             !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+        if (lineEnd && !isReadOnly()) {
+            QTextCursor cursor = textCursor();
+            InsertTypedLineEnd(cursor);
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            event->accept();
             return;
         }
         QPlainTextEdit::keyPressEvent(event);
@@ -143,13 +162,18 @@ void TextBox::setText(const std::string& text) {
                                     ? QTextOption::WrapAnywhere
                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QTextDocument* document = multi_->document();
-        const bool nothingToUndo = document->isEmpty() && !document->isUndoAvailable();
-        if (nothingToUndo) document->setUndoRedoEnabled(false);
-        QTextCursor cursor(document);
-        cursor.select(QTextCursor::Document);
-        InsertHeldText(cursor, string);
-        if (nothingToUndo) document->setUndoRedoEnabled(true);
+        const int charactersBefore = document->characterCount();
+        if (document->isEmpty() && !document->isUndoAvailable()) {
+            // The box's first text: there is nothing for undo to bring back.
+            document->setUndoRedoEnabled(false);
+            QTextCursor start(document);
+            InsertHeldText(start, string);
+            document->setUndoRedoEnabled(true);
+        } else {
+            ReplaceHeldText(*document, string);
+        }
         multi_->setTextCursor(QTextCursor(document));
+        if (charactersBefore - document->characterCount() >= kLargeText) ReturnFreedMemory();
         return;
     }
     settingText_ = true;

@@ -1,23 +1,24 @@
 #include "window/export_rule.h"
 
+#include <vector>
+
 namespace window {
 
+// The kept image is another program's data as it came, never decoded: the holder picture stays
+// empty, so nothing kept by an earlier export can reach the clipboard.
 void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
                             const std::string& text, TextExportOrder order, TextKind kind) {
-    keptBitmap.setPicture(clipboard.bitmap());
+    keptBitmap.setPicture(platform::Bitmap());
     platform::ClipboardItem newText = platform::ClipboardItem::OfText(text);
-    platform::ClipboardItem heldBitmap = platform::ClipboardItem::OfBitmap(keptBitmap.picture());
+    platform::ClipboardItem heldImage = clipboard.heldImage();
     std::vector<platform::ClipboardItem> items;
     if (order == TextExportOrder::TextFirst) {
-        items = {std::move(newText), std::move(heldBitmap)};
+        items = {std::move(newText), std::move(heldImage)};
     } else {
-        items = {std::move(heldBitmap), std::move(newText)};
+        items = {std::move(heldImage), std::move(newText)};
     }
     if (kind == TextKind::Html) items.push_back(platform::ClipboardItem::OfHtml(text));
     clipboard.replace(items);
-    // Back on the clipboard, the bitmap is let go here: a large one would otherwise stay in
-    // memory until the next text export.
-    keptBitmap.setPicture(platform::Bitmap());
 }
 
 void PlaceBitmapKeepingText(platform::Clipboard& clipboard, platform::Label& keptText,

@@ -18,7 +18,8 @@ enum class TextExportOrder { TextFirst, BitmapFirst };
 // What the text of a text export is: HTML is also offered as HTML, for editors that take it.
 enum class TextKind { Plain, Html };
 
-// Places a text and puts back the bitmap the clipboard held, if any; keptBitmap holds it meanwhile.
+// Places a text and puts back the image the clipboard held, if any, as it came; keptBitmap is left
+// empty, for the image is never decoded into a picture.
 void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
                             const std::string& text, TextExportOrder order,
                             TextKind kind = TextKind::Plain);

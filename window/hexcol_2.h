@@ -12,6 +12,7 @@
 #include "platform/text_box.h"
 #include "platform/toggle_controls.h"
 #include "window/control_set.h"
+#include "window/export_rule.h"
 #include "window/long_action.h"
 #include "window/shaded_html.h"
 #include "window/text_image.h"
@@ -190,6 +191,7 @@ private:
 
     // Shaded HTML (its free helpers: shaded_html.h)
     void makeShadedHtml(engine::HtmlForm htmlForm);
+    bool placeShadedHtml(const std::string& html, TextKind kind);
 
     // Shaded image panel
     void closeSizePanel();
@@ -203,6 +205,10 @@ private:
     LongAction textRender_{hourglass_, services.events, [this] { return form.visible(); }};
     TextImagePass renderPass_;
     LongAction htmlRun_{hourglass_, services.events, [this] { return form.visible(); }};
+    // When the HTML run, and the run asked for during it, were asked for, counted in clipboard
+    // replacements: an export placed since then was asked for later, and stays.
+    unsigned long long htmlAskedAt_ = 0;
+    unsigned long long htmlAgainAskedAt_ = 0;
     // The form the last click on the HTML button asked for: Shift asks for the HTML5 one.
     engine::HtmlForm htmlFormAsked_ = engine::HtmlForm::Font;
 };

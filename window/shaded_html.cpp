@@ -47,7 +47,28 @@ std::string HtmlSourceText(const platform::TextBox& box) {
 // Closing the window ends a run without placing anything. Shift with the click asks for HTML5.
 void hexcol_2::Command13_Click() {
     htmlFormAsked_ = Command13.clickedWithShift() ? engine::HtmlForm::Web : engine::HtmlForm::Font;
-    htmlRun_.run([this] { makeShadedHtml(htmlFormAsked_); });
+    const unsigned long long askedAt = services.clipboard.replacements();
+    if (htmlRun_.running()) {
+        htmlAgainAskedAt_ = askedAt;
+    } else {
+        htmlAskedAt_ = askedAt;
+        htmlAgainAskedAt_ = askedAt;
+    }
+    htmlRun_.run([this] {
+        makeShadedHtml(htmlFormAsked_);
+        htmlAskedAt_ = htmlAgainAskedAt_;  // a pass that follows is the one asked for meanwhile
+    });
+}
+
+// The last export the user asked for is the one that stays: a pass whose event pumps let
+// another export place its own does not replace it at its end, and says nothing: true when it
+// placed the HTML.
+bool hexcol_2::placeShadedHtml(const std::string& html, TextKind kind) {
+    if (services.clipboard.replacements() != htmlAskedAt_) return false;
+    PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst, kind);
+    // A run asked for while this one ran was asked for after it.
+    htmlAgainAskedAt_ = services.clipboard.replacements();
+    return true;
 }
 
 void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
@@ -55,9 +76,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
     if (n == 0) {
-        PlaceTextKeepingBitmap(services.clipboard, Picture8, kNoHtmlText,
-                               TextExportOrder::BitmapFirst);
-        sayCopied(Command13, NoHtmlCopied());
+        if (placeShadedHtml(kNoHtmlText, TextKind::Plain)) sayCopied(Command13, NoHtmlCopied());
         return;
     }
 
@@ -91,9 +110,8 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     Picture3.setBackColor(picked);
     if (!htmlRun_.pump()) return;
     std::string html = builder.Finish();
-    PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst,
-                           TextKind::Html);
-    sayCopied(Command13, HtmlCopied(htmlForm, platform::TextCharacters(html).size()));
+    if (placeShadedHtml(html, TextKind::Html))
+        sayCopied(Command13, HtmlCopied(htmlForm, platform::TextCharacters(html).size()));
 }
 
 }  // namespace window

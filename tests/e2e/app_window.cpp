@@ -1,7 +1,10 @@
 #include "app_window.h"
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "child_process.h"
@@ -124,6 +127,35 @@ std::optional<std::string> AppWindow::property(const std::string& name,
 }
 
 bool AppWindow::running() const { return process_ != nullptr && process_->running(); }
+
+bool AppWindow::askToClose() const {
+    xcb_connection_t* c = xcb_connect(session_.display().c_str(), nullptr);
+    bool sent = false;
+    if (!xcb_connection_has_error(c) && !id_.empty()) {
+        const auto atom = [c](const char* name) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+                c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                nullptr);
+            const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+            return value;
+        };
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(std::stoul(id_));
+        message.type = atom("WM_PROTOCOLS");
+        message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        // A round trip: the server has taken the message before the connection goes.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        sent = !xcb_connection_has_error(c);
+    }
+    xcb_disconnect(c);
+    return sent;
+}
 
 std::string AppWindow::log() const { return process_ != nullptr ? process_->log() : std::string(); }
 

@@ -44,6 +44,8 @@ public:
     std::optional<std::string> property(const std::string& name,
                                         const std::string& format = {}) const;
     bool running() const;
+    // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
+    bool askToClose() const;
     std::string log() const;
 
     CommandResult moveTo(int x, int y) const;

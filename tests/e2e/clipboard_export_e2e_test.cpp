@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPoint>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,34 +73,146 @@ TEST_F(ClipboardExport, SevenBySevenSwatchKeepsTheTextAnotherProgramCopied) {
     EXPECT_EQ(readClipboardText(), std::optional<std::string>("copied elsewhere"));
 }
 
-// Offered under its MIME name, as GTK programs offer text, a text that is not valid UTF-8 goes
-// back byte for byte. (Qt reads the plain UTF8_STRING target only as decoded text.)
-TEST_F(ClipboardExport, SevenBySevenKeepsTextThatIsNotValidUtf8ByteForByte) {
-    const std::string bytes = "caf\xE9 \xFF\xFE end";
-    ASSERT_TRUE(clipboard().put("text/plain;charset=utf-8", bytes).succeeded());
+// A text that is not valid UTF-8, offered under any one text target, goes back byte for byte
+// under every UTF-8 text target (Qt would read UTF8_STRING only as decoded text).
+TEST_F(ClipboardExport, EveryTextTargetGivesBackTheOtherProgramsBytesAsTheyCame) {
+    const std::string bytes = "caf\xE9 \xFF raw";
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    for (const std::string offered : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"}) {
+        SCOPED_TRACE("offered as " + offered);
+        ASSERT_TRUE(clipboard().put(offered, bytes).succeeded());
+        clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
+        ASSERT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+        for (const std::string target : {"UTF8_STRING", "text/plain", "text/plain;charset=utf-8"})
+            EXPECT_EQ(clipboard().read(target), std::optional<std::string>(bytes)) << target;
+    }
+}
+
+// A text too large for one transfer comes in pieces (INCR), and is kept whole.
+TEST_F(ClipboardExport, SevenBySevenKeepsATextOfManyMegabytesWhole) {
+    std::string text(5000000, 'a');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+    putClipboardText(text);
     ASSERT_NO_FATAL_FAILURE(pickGreen());
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
     ASSERT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
-    EXPECT_EQ(clipboard().read("text/plain;charset=utf-8"), std::optional<std::string>(bytes));
-    EXPECT_EQ(readClipboardText(),
-              std::optional<std::string>("caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD end"));
+    EXPECT_TRUE(readClipboardText() == std::optional<std::string>(text));
 }
 
+// Over the paste limit (5793 x 5793 at 4 bytes a pixel is just over 128 MiB), the image another
+// program copied is still kept by a text export: its PNG goes back byte for byte.
+TEST_F(ClipboardExport, HexKeepsAnImageTooLargeToPasteAsItCame) {
+    QImage picture(5793, 5793, QImage::Format_RGB32);
+    picture.fill(qRgb(0x12, 0x34, 0x56));
+    picture.setPixel(5792, 5792, qRgb(0xFE, 0xDC, 0xBA));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    const std::string bytes(png.constData(), static_cast<std::size_t>(png.size()));
+    ASSERT_TRUE(clipboard().put("image/png", bytes).succeeded());
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    clickAt(kHexToClipboard.x(), kHexToClipboard.y());
+    ASSERT_TRUE(clipboardTextBecomes("00FF00"));
+    EXPECT_TRUE(clipboard().read("image/png") == std::optional<std::string>(bytes))
+        << "the image is not kept as it came";
+}
+
+// An export taken over by a clipboard manager when the program closes: every format offered
+// while it ran is still offered afterwards, the PNG among them.
+TEST_F(ClipboardExport, AClipboardManagerKeepsEveryFormatOfAnExportAfterTheProgramCloses) {
+    auto& manager = session().startClient({"xfce4-clipman"}, "clipman.log");
+    ASSERT_TRUE(manager.started()) << manager.startError();
+    ASSERT_TRUE(waitUntil([&] { return clipboard().owner("CLIPBOARD_MANAGER") != 0; }))
+        << "xfce4-clipman does not take CLIPBOARD_MANAGER: " << manager.log();
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
+    ASSERT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+    const std::vector<std::string> whileRunning = readClipboardTargets();
+    ASSERT_TRUE(window().askToClose());
+    ASSERT_TRUE(waitUntil([&] { return !window().running(); }, std::chrono::seconds(20)))
+        << "the program did not close";
+    const std::vector<std::string> afterwards = readClipboardTargets();
+    const std::set<std::string> answeredByTheOwner = {"TARGETS", "MULTIPLE", "TIMESTAMP",
+                                                      "SAVE_TARGETS"};
+    for (const std::string& target : whileRunning) {
+        if (answeredByTheOwner.count(target) != 0) continue;
+        EXPECT_NE(std::find(afterwards.begin(), afterwards.end(), target), afterwards.end())
+            << target << " was lost at the handover";
+    }
+    EXPECT_TRUE(IsFilledWith(readClipboardPng(), kGreen));
+}
+
+// The program waits this long for an owner's answer; the margin is for a busy machine.
+constexpr auto kOneWait = std::chrono::seconds(5);
+constexpr auto kMargin = std::chrono::seconds(3);
+
 // A program that owns the clipboard and hangs costs an export one wait for its answer, not one
-// for every question: the export then places its own data as usual. Qt waits 5 s for an answer;
-// asked once per question, the owner held Hex to Clipboard up for over a minute. The bound below
-// leaves room for the test's own reads, which wait on the hung owner too until the export lands.
+// for every question: the export then places its own data as usual. Asked once per question,
+// the owner held Hex to Clipboard up for over a minute. The clipboard is watched through its
+// owner's window, which asks the hung owner nothing.
 TEST_F(ClipboardExport, AHungClipboardOwnerDelaysAnExportByOneWaitAtMost) {
     putClipboardText("held by a hung program");
+    const std::uint32_t hung = clipboard().owner();
     ASSERT_TRUE(clipboard().freezeOwner());
     ASSERT_NO_FATAL_FAILURE(pickGreen());
     clickAt(kHexToClipboard.x(), kHexToClipboard.y());
-    EXPECT_TRUE(
-        waitUntil([&] { return readClipboardText() == std::optional<std::string>("00FF00"); },
-                  std::chrono::seconds(40)));
+    EXPECT_TRUE(waitUntil([&] { return clipboard().owner() != hung; }, kOneWait + kMargin));
+    EXPECT_EQ(readClipboardText(), std::optional<std::string>("00FF00"));
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
     EXPECT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
     EXPECT_EQ(readClipboardText(), std::optional<std::string>("00FF00"));
+}
+
+// An owner that never sends data and takes the clipboard again at every request, so that
+// selection-change notifications arrive while the program waits: each export asks it once for
+// its targets and at most once for data, and then places its own.
+TEST_F(ClipboardExport, AnOwnerThatNeverAnswersIsAskedOnceWhateverArrivesMeanwhile) {
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    struct Row {
+        const char* name;
+        std::vector<std::string> listed;  // the targets it names; none: it answers nothing
+        QPoint button;
+        std::function<bool()> done;
+    };
+    const Row rows[] = {
+        {"Hex to Clipboard, an owner that answers nothing",
+         {},
+         kHexToClipboard,
+         [&] { return readClipboardText() == std::optional<std::string>("00FF00"); }},
+        {"Hex to Clipboard, an owner that lists an image",
+         {"image/png", "UTF8_STRING"},
+         kHexToClipboard,
+         [&] { return readClipboardText() == std::optional<std::string>("00FF00"); }},
+        {"7x7 to Clipboard, an owner that lists a text",
+         {"image/png", "UTF8_STRING"},
+         kSevenBySevenToClipboard,
+         [&] { return readClipboardPng().size() == QSize(7, 7); }},
+    };
+    int number = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> argv = {HUEVANE_CLIPBOARD_OWNER};
+        argv.insert(argv.end(), row.listed.begin(), row.listed.end());
+        auto& owner = session().startClient(argv, "owner" + std::to_string(++number) + ".log");
+        ASSERT_TRUE(waitUntil([&] { return owner.log().find("owning") != std::string::npos; }))
+            << owner.log();
+        clickAt(row.button.x(), row.button.y());
+        EXPECT_TRUE(waitUntil([&] { return owner.log().find("lost") != std::string::npos; },
+                              kOneWait + kMargin))
+            << "the export did not take the clipboard";
+        ASSERT_TRUE(waitUntil(row.done));
+        std::istringstream lines(owner.log());
+        int targetsAsked = 0, dataAsked = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line == "request TARGETS")
+                ++targetsAsked;
+            else if (line.rfind("request ", 0) == 0)
+                ++dataAsked;
+        }
+        EXPECT_EQ(targetsAsked, 1) << owner.log();
+        EXPECT_LE(dataAsked, row.listed.empty() ? 0 : 1) << owner.log();
+    }
 }
 
 // The image targets of the clipboard's owner: every image/ type and the X11 picture types.

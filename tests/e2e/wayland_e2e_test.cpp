@@ -29,16 +29,21 @@ namespace {
 constexpr QSize kClientSize{490, 392};
 const Pixel kFormBackground = Pixel::fromHex(0xC0C0C0);
 
-// Where the window's drawing area is on the output: the box around the pixels of its light
-// grey background, which fills the margins around its controls. The shell draws nothing of
-// that colour and, unlike an X11 window, a Wayland window cannot be asked where it is.
+// Where the window's drawing area is on the output: the box around the runs of its light grey
+// background, which fills the margins around its controls, a whole row at its top and bottom.
+// The shell draws nothing of that colour but a pixel or two of the pointer, too few for a run,
+// and, unlike an X11 window, a Wayland window cannot be asked where it is.
 QRect ClientArea(const QImage& screenshot) {
+    constexpr int kShortestRun = 8;
     const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);  // 4 bytes a pixel
     QRect area;
     for (int y = 0; y < shot.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        for (int x = 0; x < shot.width(); ++x) {
-            if (Pixel::fromRgb(row[x]) == kFormBackground) area |= QRect(x, y, 1, 1);
+        int runStart = 0;
+        for (int x = 0; x <= shot.width(); ++x) {
+            if (x < shot.width() && Pixel::fromRgb(row[x]) == kFormBackground) continue;
+            if (x - runStart >= kShortestRun) area |= QRect(runStart, y, x - runStart, 1);
+            runStart = x + 1;
         }
     }
     return area;
@@ -52,6 +57,8 @@ bool OnlyLosslessImages(const std::vector<std::string>& types) {
 
 class WaylandE2e : public ::testing::Test {
 protected:
+    virtual WaylandSession::Shell shell() const { return WaylandSession::Shell::kiosk; }
+
     void SetUp() override {
         if (HuevaneE2eTest::programPath().empty()) GTEST_SKIP() << "built without the program";
         for (const std::string& missing :
@@ -60,7 +67,7 @@ protected:
         }
         std::string error;
         ASSERT_TRUE(x11.start(&error)) << "cannot start Xvfb: " << error;
-        wayland = std::make_unique<WaylandSession>(x11);
+        wayland = std::make_unique<WaylandSession>(x11, shell());
         ASSERT_TRUE(wayland->start(&error)) << error;
         program = &wayland->startClient({HuevaneE2eTest::programPath()}, "huevane.log");
         ASSERT_TRUE(program->started()) << program->startError();
@@ -164,6 +171,84 @@ TEST_F(WaylandE2e, SevenBySevenExportArrivesAndKeepsTheTextAnotherProgramCopied)
     EXPECT_TRUE(IsFilledWith(swatch, kGreen));
     EXPECT_EQ(wayland->paste("text/plain"), std::optional<std::string>("copied elsewhere"));
     EXPECT_TRUE(OnlyLosslessImages(wayland->types()));
+}
+
+// Where the title bar that Qt draws on Wayland has its maximise button, and a point of the bar
+// away from its buttons, from the window's drawing area (measured on a screenshot: the bar is
+// 30 pixels high, its buttons 18 pixels wide at its right end).
+constexpr QPoint kMaximiseButton{453, -15};
+constexpr QPoint kTitleBar{150, -15};
+constexpr QPoint kTextBox{360, 280};
+constexpr QPoint kHtmlToClipboard{120, 346};
+
+// What a piece of HTML says once its tags are taken out.
+std::string TextOfHtml(const std::string& html) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<') inTag = true;
+        if (!inTag) text += c;
+        if (c == '>') inTag = false;
+    }
+    return text;
+}
+
+// On a desktop, where the compositor maximises a window when asked and then requires it to
+// fill the screen, exactly.
+class WaylandDesktopE2e : public WaylandE2e {
+protected:
+    WaylandSession::Shell shell() const override { return WaylandSession::Shell::desktop; }
+};
+
+struct StateRequest {
+    const char* name;
+    CommandResult (*request)(const WaylandSession& wayland, QRect clientArea);
+};
+
+// The maximise button of a fixed-size window ended the program with a protocol error (its
+// frame did not fill the screen), and the typed text with it; so did Weston's maximise key.
+TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText) {
+    clickAt(kTextBox);
+    EXPECT_TRUE(wayland->pressKeys("ctrl+a").succeeded());
+    const std::string typed = "kept";
+    const auto typing = x11.run({"xdotool", "type", "--delay", "20", "--", typed});
+    ASSERT_TRUE(typing.succeeded()) << typing.describe();
+
+    const StateRequest requests[] = {
+        {"the title bar's maximise button",
+         [](const WaylandSession& session, QRect area) {
+             return session.clickAt(area.topLeft() + kMaximiseButton);
+         }},
+        {"a double click on the title bar",
+         [](const WaylandSession& session, QRect area) {
+             return session.doubleClickAt(area.topLeft() + kTitleBar);
+         }},
+        {"Weston's maximise key",
+         [](const WaylandSession& session, QRect area) {
+             const auto focused = session.clickAt(area.topLeft() + kTextBox);
+             return focused.succeeded() ? session.pressKeys("super+shift+m") : focused;
+         }},
+        {"Weston's fullscreen key",
+         [](const WaylandSession& session, QRect area) {
+             const auto focused = session.clickAt(area.topLeft() + kTextBox);
+             return focused.succeeded() ? session.pressKeys("super+shift+f") : focused;
+         }},
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.name);
+        const auto result = request.request(*wayland, clientArea);
+        EXPECT_TRUE(result.succeeded()) << result.describe();
+        ASSERT_TRUE(waitUntilShown()) << "the window is gone; the program " << state();
+        EXPECT_EQ(clientArea.size(), kClientSize);
+    }
+
+    clickAt(kHtmlToClipboard);
+    std::optional<std::string> html;
+    ASSERT_TRUE(waitUntil([&] {
+        html = wayland->paste("text/plain");
+        return html && TextOfHtml(*html).find(typed) != std::string::npos;
+    })) << "clipboard text: "
+        << html.value_or("(none)");
 }
 
 }  // namespace

@@ -58,11 +58,16 @@ bool WaylandSession::start(std::string* error) {
     auto environment = x11_.clientEnvironment();
     environment.set("XDG_RUNTIME_DIR", runtimeDirectory_);
     const QSize size = X11Session::kScreenSize;
-    weston_ = &x11_.startClient(
-        {"weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--no-config",
-         std::string("--socket=") + kSocketName, "--width=" + std::to_string(size.width()),
-         "--height=" + std::to_string(size.height()), "--idle-time=0"},
-        environment, "weston.log");
+    std::vector<std::string> argv{"weston",
+                                  "--backend=x11-backend.so",
+                                  std::string("--socket=") + kSocketName,
+                                  "--width=" + std::to_string(size.width()),
+                                  "--height=" + std::to_string(size.height()),
+                                  "--idle-time=0"};
+    const auto shell = shellArguments(error);
+    if (shell.empty()) return false;
+    argv.insert(argv.end(), shell.begin(), shell.end());
+    weston_ = &x11_.startClient(argv, environment, "weston.log");
     if (!weston_->started()) {
         *error = weston_->startError();
         return false;
@@ -88,6 +93,22 @@ bool WaylandSession::start(std::string* error) {
         return false;
     }
     return true;
+}
+
+std::vector<std::string> WaylandSession::shellArguments(std::string* error) const {
+    if (shell_ == Shell::kiosk) return {"--shell=kiosk-shell.so", "--no-config"};
+    // The desktop's usual wallpaper has pixels of the window's own grey, which would be taken
+    // for the window, and so would a closing window fading out while it is shown again
+    // elsewhere.
+    const std::string configPath = x11_.scratchPath("weston.ini");
+    std::ofstream config(configPath);
+    config << "[shell]\nbackground-color=0xff000000\npanel-position=none\nanimation=none\n"
+              "close-animation=none\nstartup-animation=none\nfocus-animation=none\n";
+    if (!config.flush()) {
+        *error = "cannot write " + configPath;
+        return {};
+    }
+    return {"--shell=desktop-shell.so", "--config=" + configPath};
 }
 
 // Weston's X11 backend passes the X pointer's moves on as steps from where its own pointer
@@ -123,6 +144,15 @@ CommandResult WaylandSession::run(const std::vector<std::string>& argv) const {
 CommandResult WaylandSession::clickAt(QPoint at) const {
     return x11_.run(
         {"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+}
+
+CommandResult WaylandSession::doubleClickAt(QPoint at) const {
+    return x11_.run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
+                     "click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+CommandResult WaylandSession::pressKeys(const std::string& keys) const {
+    return x11_.run({"xdotool", "key", keys});
 }
 
 QImage WaylandSession::screenshot() const { return x11_.screenshot(); }

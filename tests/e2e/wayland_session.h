@@ -17,14 +17,19 @@ class X11Session;
 
 // A Weston compositor shown in a window on an X11 session, the way a Wayland desktop meets the
 // program. Weston's headless backend has no seat and so no clipboard; its X11 backend has both.
-// The kiosk shell centres the one window on the output and asks it to fill the output. The
+// The kiosk shell centres the one window on the output and asks it to fill the output; the
+// desktop shell places windows as a desktop does, on a plain black background without a panel,
+// and has the desktop's key bindings (Super+Shift+M maximises, Super+Shift+F fills the screen). The
 // pointer is driven with xdotool on the X11 session, the screen read from it, and the Wayland
 // clipboard read and written with wl-paste and wl-copy.
 class WaylandSession {
 public:
     static constexpr const char* kSocketName = "wayland-huevane";
 
-    explicit WaylandSession(X11Session& x11) : x11_(x11) {}
+    enum class Shell { kiosk, desktop };
+
+    explicit WaylandSession(X11Session& x11, Shell shell = Shell::kiosk)
+        : x11_(x11), shell_(shell) {}
 
     // The programs a Wayland session needs that are not on PATH, and a skip message naming
     // their packages; empty when all are there.
@@ -41,8 +46,11 @@ public:
     ChildProcess& startClient(const std::vector<std::string>& argv, const std::string& logName);
     CommandResult run(const std::vector<std::string>& argv) const;
 
-    // A left click at a position of the output.
+    // A left click, or two in quick succession, at a position of the output.
     CommandResult clickAt(QPoint at) const;
+    CommandResult doubleClickAt(QPoint at) const;
+    // Keys pressed together, in xdotool's names: "super+shift+m".
+    CommandResult pressKeys(const std::string& keys) const;
     QImage screenshot() const;
 
     // Makes a wl-copy server the owner of the clipboard with the given data, offered as one
@@ -58,8 +66,10 @@ public:
 
 private:
     CommandResult homePointer() const;
+    std::vector<std::string> shellArguments(std::string* error) const;
 
     X11Session& x11_;
+    Shell shell_;
     std::string runtimeDirectory_;
     ChildProcess* weston_ = nullptr;
     int copyCount_ = 0;

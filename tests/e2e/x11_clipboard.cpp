@@ -1,10 +1,12 @@
 #include "x11_clipboard.h"
 
 #include <signal.h>
+#include <xcb/xcb.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +57,26 @@ CommandResult X11Clipboard::put(const std::string& target, const std::string& by
         result.errors = "xclip is not serving the clipboard: " + server.log();
     }
     return result;
+}
+
+std::uint32_t X11Clipboard::owner(const std::string& selection) const {
+    xcb_connection_t* c = xcb_connect(session_.display().c_str(), nullptr);
+    std::uint32_t window = 0;
+    if (!xcb_connection_has_error(c)) {
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            c,
+            xcb_intern_atom(c, 1, static_cast<std::uint16_t>(selection.size()), selection.data()),
+            nullptr);
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            xcb_get_selection_owner_reply_t* reply =
+                xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+            if (reply) window = reply->owner;
+            std::free(reply);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(c);
+    return window;
 }
 
 bool X11Clipboard::freezeOwner() { return lastServer_ > 0 && ::kill(lastServer_, SIGSTOP) == 0; }

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     // The raw bytes of one target, or nullopt when it cannot be had.
     std::optional<std::string> read(const std::string& target) const;
     bool offers(const std::string& target) const;
+
+    // The window that owns a selection, asked of the X server without asking the owner anything:
+    // 0 when nobody owns it.
+    std::uint32_t owner(const std::string& selection = "CLIPBOARD") const;
 
     // Stops the last clipboard server where it is: it keeps owning the clipboard but answers no
     // request any more, like a program that hangs.

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -86,6 +87,19 @@ TEST_F(ComboBoxTest, DropDownListShowsWholeNames) {
     const int needed = list->fontMetrics().horizontalAdvance(QString::fromStdString(longName));
     EXPECT_GE(list->viewport()->width(), needed);
     qt()->hidePopup();
+}
+
+// A face name too long for the box shows its first letters, as a shorter name starting alike does.
+TEST_F(ComboBoxTest, ALongNameShowsItsStart) {
+    other.setFocus();  // no blinking text cursor in the pictures
+    const std::string name = "Liberation Sans Narrow Condensed Bold Italic";
+    combo.setText(name.substr(0, 8));
+    const QImage start = typing()->grab().toImage();
+    combo.setText(name);
+    const QImage shown = typing()->grab().toImage();
+    const QRect firstLetters(0, 0, typing()->fontMetrics().horizontalAdvance("Libera"),
+                             start.height());
+    EXPECT_EQ(shown.copy(firstLetters), start.copy(firstLetters));
 }
 
 }  // namespace

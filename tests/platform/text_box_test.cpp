@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -29,7 +30,10 @@ const HeldText kHeldTexts[] = {
     {"carriage return and line feed", "ab\r\ncd", 2},
     {"line and paragraph separators", "one\rtwo\u2028three\u2029four", 1},
     {"a trailing non-breaking space", "web\u00A0text\u00A0", 1},
+    {"the two noncharacters Qt breaks paragraphs at", "a\uFDD0b\uFDD1c", 1},
     {"everything at once", "\r\n\n\r\r\u00A0\u2028\r\n\u2029\n", 5},
+    {"lines from this desktop", "one\ntwo\n\nthree\n", 5},
+    {"a leading zero width no-break space", "\uFEFFab\ncd", 2},
 };
 
 class TextBoxTest : public ::testing::Test {
@@ -129,6 +133,31 @@ TEST_F(TextBoxTest, EditingAHeldCharacterChangesThatCharacterOnly) {
          "a\rb\r\n"},
         {"also with shift held", "a\nb", 1, Qt::Key_Return, Qt::ShiftModifier, "a\r\n\nb"},
         {"a letter typed after a carriage return", "a\r", 2, Qt::Key_Q, {}, "a\rq"},
+        {"a line end typed in a line after a lone line feed",
+         "a\nb",
+         3,
+         Qt::Key_Return,
+         {},
+         "a\nb\r\n"},
+        {"a line end typed in an empty line between line feeds",
+         "a\n\nb",
+         2,
+         Qt::Key_Return,
+         {},
+         "a\n\r\n\nb"},
+        {"a letter typed after a lone line feed", "a\n", 2, Qt::Key_Q, {}, "a\nq"},
+        {"delete a lone line feed before a line end",
+         "one\ntwo\r\nthree",
+         3,
+         Qt::Key_Delete,
+         {},
+         "onetwo\r\nthree"},
+        {"backspace over a line end before a lone line feed",
+         "a\r\nb\nc",
+         2,
+         Qt::Key_Backspace,
+         {},
+         "ab\nc"},
     };
     for (const Case& c : cases) {
         box.setText(c.text);
@@ -139,7 +168,7 @@ TEST_F(TextBoxTest, EditingAHeldCharacterChangesThatCharacterOnly) {
 }
 
 TEST_F(TextBoxTest, UndoAndTheClipboardKeepTheCharacters) {
-    const std::string pasted = "one\rtwo\u2028three\u00A0";
+    const std::string pasted = "one\rtwo\u2028three\u00A0\nfour\r\nfive";
     box.setText(pasted);
     box.setText("replaced");
     QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
@@ -160,6 +189,43 @@ TEST_F(TextBoxTest, UndoAndTheClipboardKeepTheCharacters) {
     EXPECT_EQ(box.text(), pasted + "p\rq\nr") << "pasted into the box";
     QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.text(), pasted) << "undo of the paste";
+}
+
+TEST_F(TextBoxTest, UndoAndRedoOfAReplacedTextKeepTheEditsBeforeIt) {
+    box.setText("one\ntwo");
+    putCursorAt(endPosition());
+    QTest::keyClicks(edit(), "!");
+    box.setText("pasted\r\nover\n");
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "one\ntwo!") << "the text replaced";
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "one\ntwo") << "the letter typed before";
+    edit()->redo();
+    edit()->redo();
+    EXPECT_EQ(box.text(), "pasted\r\nover\n") << "redone";
+    selectAll();
+    EXPECT_EQ(box.selectedText(), "pasted\r\nover\n");
+    box.setText("");
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "pasted\r\nover\n") << "emptied and brought back";
+}
+
+// A lone line feed used to be held as a line break inside one paragraph, so a text from this
+// desktop was one paragraph that the box laid out whole again at every keystroke.
+TEST_F(TextBoxTest, TypingInATextOfLineFeedEndedLinesLaysOutOnlyTheLinesConcerned) {
+    constexpr int kLines = 2000;
+    std::string text;
+    for (int i = 0; i < kLines; ++i) text += "line " + std::to_string(i) + "\n";
+    box.setText(text);
+    putCursorAt(endPosition());
+    QTest::keyClicks(edit(), "x");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit()->document()->blockCount(), kLines + 1);
+    int linesLaidOut = 0;
+    for (QTextBlock block = edit()->document()->begin(); block.isValid(); block = block.next())
+        linesLaidOut += block.layout()->lineCount();
+    EXPECT_LT(linesLaidOut, kLines / 10) << "the lines shown and the one typed in";
+    EXPECT_TRUE(box.text() == text + "x");
 }
 
 TEST_F(TextBoxTest, AMillionCharactersAreHeldExactly) {

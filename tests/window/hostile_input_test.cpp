@@ -59,6 +59,25 @@ QByteArray PngClaimingWidth(std::uint32_t width) {
     return png;
 }
 
+// The 54-byte header of an uncompressed 24-bit BMP claiming the size given, and 100 bytes of
+// pixels: far too short for the pixels it declares.
+QByteArray BmpClaiming(std::uint32_t width, std::uint32_t height) {
+    QByteArray bmp(154, '\0');
+    const auto put = [&](int at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bmp[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, 154, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, width, 4);
+    put(22, height, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    return bmp;
+}
+
 QImage Paletted() {
     QImage image(4, 4, QImage::Format_Indexed8);
     image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
@@ -137,6 +156,19 @@ TEST_F(HostileInputTest, AnyClipboardIsPastedOrRefusedAndNothingElseChanges) {
         {"a truncated PNG",
          [](QMimeData& d) { d.setData("image/png", Encoded(Filled(50, 50), "PNG").left(60)); }, 0},
         {"a bogus BMP", [](QMimeData& d) { d.setData("image/bmp", "BM\x01\x02garbage"); }, 0},
+        {"a truncated PNG beside a good BMP",
+         [](QMimeData& d) {
+             d.setData("image/png", Encoded(Filled(50, 50), "PNG").left(60));
+             d.setData("image/bmp", Encoded(Filled(6, 5), "BMP"));
+         },
+         6},
+        {"a 154-byte BMP claiming 5000 x 5000",
+         [](QMimeData& d) { d.setData("image/bmp", BmpClaiming(5000, 5000)); }, 0},
+        {"a 1-bit 5792 x 5792 PNG of 4 KB, within the limit",
+         [](QMimeData& d) {
+             d.setData("image/png", Encoded(Filled(5792, 5792, QImage::Format_Mono), "PNG"));
+         },
+         5792},
         {"monochrome", [](QMimeData& d) { d.setData("image/png", Encoded(Monochrome(), "PNG")); },
          8},
         {"paletted", [](QMimeData& d) { d.setData("image/png", Encoded(Paletted(), "PNG")); }, 4},

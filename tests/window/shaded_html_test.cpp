@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,57 @@ TEST_F(HtmlRunTest, ActionsDuringARunLeaveItsOutputWhole) {
     }
 }
 
+// An export asked for while a run lets events through stays on the clipboard: neither the run
+// nor one more run asked for before that export replaces it at its end. The clicks are those
+// of a user during a long run, ending with a pick and Hex to Clipboard.
+TEST_F(HtmlRunTest, TheLastExportTheUserAskedForIsTheOneThatStays) {
+    const auto pickGreen = [](window::hexcol_2& w) {
+        w.Picture1_MouseDown(1, 0, 104, 40);
+        w.Picture1_MouseUp(1, 0, 104, 40);
+    };
+    struct Row {
+        const char* name;
+        std::function<void(window::hexcol_2&)> clicks;
+        std::string finalText;
+    };
+    const Row rows[] = {
+        {"Hex and then HTML with another text",
+         [&](window::hexcol_2& w) {
+             pickGreen(w);
+             w.Command1.press();
+             w.Text1.setText("c");
+             w.Command13.press();
+         },
+         std::string(kOpening) + Tag(254) + "c</font></font>"},
+        {"a pick and Hex",
+         [&](window::hexcol_2& w) {
+             pickGreen(w);
+             w.Command1.press();
+         },
+         "00FF00"},
+        {"Clear Text, HTML, Reverse, Refresh Text Image, Paste Text, Clear Text, a pick and Hex",
+         [&](window::hexcol_2& w) {
+             for (platform::CommandButton* button : {&w.Command12, &w.Command13, &w.Command14,
+                                                     &w.Command6, &w.Command11, &w.Command12})
+                 button->press();
+             pickGreen(w);
+             w.Command1.press();
+         },
+         "00FF00"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->Text1.setText(std::string(3000, 'a'));
+        int pumps = 0;
+        events.duringPump = [&] {
+            if (++pumps == 2) row.clicks(*window);
+        };
+        window->Command13.press();
+        events.duringPump = nullptr;
+        EXPECT_EQ(qtServices.clipboard.text(), row.finalText);
+    }
+}
+
 TEST_F(HtmlRunTest, ClosingTheWindowEndsTheRunWithoutPlacingAnything) {
     window->show();
     qtServices.clipboard.replace({platform::ClipboardItem::OfText("kept")});
@@ -239,8 +291,49 @@ std::string WithoutTags(const std::string& html) {
     return shown;
 }
 
+// Characters of U+0800 to U+0FFF (Samaritan, Devanagari, Tamil, Thai) are three bytes of UTF-8
+// that start with the byte E0, the smallest lead byte of three: each is one character, coloured
+// as a Latin letter in its place would be.
+TEST_F(HtmlRunTest, ThreeByteCharactersStartingWithE0AreColouredWhole) {
+    const std::string latin = run("JKL");  // letters that no tag holds
+    const struct {
+        const char* name;
+        std::string letters[3];
+    } rows[] = {
+        {"Samaritan from U+0800", {"\u0800", "\u0801", "\u0802"}},
+        {"Devanagari", {"\u0915", "\u0916", "\u0917"}},
+        {"Tamil", {"\u0B95", "\u0B99", "\u0B9A"}},
+        {"Thai", {"\u0E01", "\u0E02", "\u0E04"}},
+        {"Tibetan up to U+0FFF", {"\u0F40", "\u0F41", "\u0FD4"}},
+    };
+    for (const auto& row : rows) {
+        std::string expected = latin;
+        for (int i = 0; i < 3; ++i) expected.replace(expected.find("JKL"[i]), 1, row.letters[i]);
+        EXPECT_EQ(run(row.letters[0] + row.letters[1] + row.letters[2]), expected) << row.name;
+    }
+}
+
+// Only something that runs at a pump can redraw the bar, and the run reads it again there: a
+// blend made while a long run lets events through colours the characters after it.
+TEST_F(HtmlRunTest, ABlendMadeDuringTheRunColoursTheCharactersAfterIt) {
+    int pumps = 0;
+    events.duringPump = [&] {
+        if (++pumps != 2) return;
+        window->Picture11.setBackColor(MakeColour(0, 255, 0));
+        window->Command15.press();  // now black to green
+    };
+    const std::string html = run(std::string(5000, 'a'));
+    events.duringPump = nullptr;
+    ASSERT_GE(pumps, 3);
+    const std::string green = "<font color=\"" + engine::ToHexText(MakeColour(0, 254, 0)) + "\">";
+    EXPECT_NE(html.find(Tag(20)), std::string::npos) << "the first characters from the red bar";
+    EXPECT_EQ(html.find(Tag(254)), std::string::npos);
+    EXPECT_NE(html.rfind(green + "a</font>"), std::string::npos) << "the last from the green one";
+}
+
 // Any button, typing or list choice while a run lets events through: no crash, and what the run
-// places is the text it started with (the colours may follow a bar redrawn meanwhile).
+// places is the text it started with (the colours may follow a bar redrawn meanwhile). An export
+// placed meanwhile was asked for last, and stays.
 TEST_F(HtmlRunTest, AnyActionDuringARunLeavesItsTextWhole) {
     std::string text;
     for (int i = 0; text.size() < 6000; ++i) text += "Huevane " + std::to_string(i) + " ";
@@ -277,13 +370,21 @@ TEST_F(HtmlRunTest, AnyActionDuringARunLeavesItsTextWhole) {
         SCOPED_TRACE(row.name);
         window->Text1.setText(text);
         int pumps = 0;
+        std::optional<std::string> exported;
         events.duringPump = [&] {
-            if (++pumps == 3) row.action();
+            if (++pumps != 3) return;
+            const auto replacements = qtServices.clipboard.replacements();
+            row.action();
+            if (qtServices.clipboard.replacements() != replacements)
+                exported = qtServices.clipboard.text();
         };
         window->Command13.press();
         events.duringPump = nullptr;
         EXPECT_GE(pumps, 3);
-        EXPECT_EQ(WithoutTags(qtServices.clipboard.text()), expected);
+        if (exported)
+            EXPECT_EQ(qtServices.clipboard.text(), *exported);
+        else
+            EXPECT_EQ(WithoutTags(qtServices.clipboard.text()), expected);
         EXPECT_EQ(pointer.history.back(), platform::Pointer::Default);
     }
 }

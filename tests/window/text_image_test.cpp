@@ -208,6 +208,7 @@ TEST_F(TextImageTest, EveryCharacterIsDrawnOnceInItsOwnSample) {
     const Case cases[] = {
         {"letters", "HIHI", {"H", "I", "H", "I"}},
         {"trailing spaces are neither drawn nor counted", "HI   ", {"H", "I"}},
+        {"a trailing tab is counted", "HI\t", {"H", "I", "\t"}},
         {"leading spaces take their own samples", "  HI", {" ", " ", "H", "I"}},
         {"a letter with a combining accent is one character", "e\xCC\x81H", {"e\xCC\x81", "H"}},
         {"a tab is drawn as the font draws it", "H\tI", {"H", "\t", "I"}},

@@ -1,0 +1,63 @@
+#include "platform/fixed_window_state.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+
+// The xdg-shell protocol requires a maximised window to draw itself at exactly the size the
+// compositor gives, and Weston ends the connection at the first frame that does not. Qt
+// acknowledges the compositor's maximised state before the window hears of it, and Weston
+// sends no new state when asked to leave it before a frame has shown it, so the one way out
+// that breaks no rule is a new surface: the window is hidden and shown again, and the new
+// surface starts in the normal state. A compositor that maximised that new surface too would
+// have it recreated for ever; the window then stays maximised (at its own size) instead.
+class MaximisedStateRefusal : public QObject {
+public:
+    explicit MaximisedStateRefusal(QWidget& window) : QObject(&window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) return false;
+        if (event->type() == QEvent::Paint) shownSinceRecreated_ = true;
+        if (event->type() == QEvent::WindowStateChange) refuseMaximised(event->spontaneous());
+        return false;
+    }
+
+private:
+    void refuseMaximised(bool fromTheWindowSystem) {
+        const Qt::WindowStates states = window_.windowState();
+        if (!states.testFlag(Qt::WindowMaximized)) return;
+        if (fromTheWindowSystem && OnWayland()) {
+            if (!shownSinceRecreated_) return;
+            shownSinceRecreated_ = false;
+            // The new surface is created in the state the window holds, so it is put back
+            // first.
+            window_.setWindowState(states & ~Qt::WindowMaximized);
+            window_.hide();
+            window_.show();
+            return;
+        }
+        // Asked by the program, or on a desktop whose protocol lets a state be refused: the
+        // window is put back at once.
+        window_.setWindowState(states & ~Qt::WindowMaximized);
+    }
+
+    static bool OnWayland() {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+
+    QWidget& window_;
+    bool shownSinceRecreated_ = true;
+};
+
+}  // namespace
+
+void RefuseMaximisedState(QWidget& window) {
+    window.installEventFilter(new MaximisedStateRefusal(window));
+}
+
+}  // namespace platform

@@ -146,6 +146,20 @@ TEST_F(ExportNoteTest, NoteNeitherTakesTheFocusNorKeepsTheMouseFromWhatItCovers)
     EXPECT_EQ(QApplication::focusWidget(), window->Text1.widget());
 }
 
+// An HTML run whose event pumps let another export place its own leaves that export on the
+// clipboard, and its note: the run says nothing of HTML it did not place.
+TEST_F(ExportNoteTest, HtmlRunThatLeavesAnotherExportInPlaceLeavesItsNoteToo) {
+    window->Text1.setText("ab");
+    events.duringPump = [&] {
+        events.duringPump = nullptr;
+        click(window->Command1);
+    };
+    click(window->Command13);
+    EXPECT_EQ(qtServices.clipboard.text(), "00ACFF");
+    EXPECT_EQ(shownNote(), std::optional<std::string>("Copied 00ACFF"));
+    EXPECT_TRUE(noteIsAt(window->Command1));
+}
+
 // A clipboard that takes nothing, as a platform that refuses the program's content does.
 class RefusingClipboard : public platform::QtClipboard {
 public:

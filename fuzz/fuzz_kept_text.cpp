@@ -19,6 +19,9 @@ public:
     std::string text() const override { return offeredText; }
     std::string textBytes() const override { return offeredText; }
     platform::Bitmap bitmap() const override { return offeredBitmap; }
+    platform::ClipboardItem heldImage() const override {
+        return platform::ClipboardItem::OfBitmap(offeredBitmap);
+    }
     void replace(const std::vector<platform::ClipboardItem>& items) override { placed = items; }
 
     std::string offeredText;

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "platform/accessibility.h"
-#include "platform/colour_conversion.h"
+#include "platform/own_colours.h"
 
 namespace platform {
 
@@ -112,10 +112,9 @@ void ComboBox::setText(const std::string& text) {
 
 std::string ComboBox::text() const { return combo()->currentText().toStdString(); }
 
+// The box passes its colours on to its text field and its list.
 void ComboBox::setBackColor(engine::ColourValue colour) {
-    QPalette palette = combo()->palette();
-    palette.setColor(QPalette::Base, ToQColor(colour));
-    combo()->setPalette(palette);
+    SetOwnBackground(*combo(), QPalette::Base, QPalette::Text, colour);
 }
 
 // On Linux Qt announces a combo box's text as its name and takes the name from the label whose

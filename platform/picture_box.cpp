@@ -75,17 +75,19 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
-// Paints the one-pixel border of a picture box around its drawing area.
+// Paints the one-pixel border of a picture box around its drawing area. The whole box is filled
+// and the drawing area paints over it: on a screen scaled by a fraction, or by 2, a one-pixel
+// outline covers fewer screen pixels than the drawing area leaves free, and the window would
+// show between the line and the picture.
 class PictureFrame : public QWidget {
 public:
     PictureFrame(QWidget* parent, int border) : QWidget(parent), border_(border) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if (border_ == 0) return;
         QPainter painter(this);
-        painter.setPen(QColor(0x40, 0x40, 0x40));
-        painter.drawRect(0, 0, width() - 1, height() - 1);
+        painter.fillRect(event->rect(), QColor(0x40, 0x40, 0x40));
     }
 
 private:

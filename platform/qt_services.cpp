@@ -351,7 +351,10 @@ std::string QtClipboard::textBytes() const {
 Bitmap QtClipboard::bitmap() const {
     const std::unique_ptr<ClipboardOffer> offered = offer();
     // An export of this process is read back as the image it placed, without asking anybody.
-    if (const auto* own = dynamic_cast<const LosslessClipboardData*>(offered->local()))
+    // One that put another program's image back as it came holds no decoded picture: it is
+    // decoded from those bytes below, as the other program's own offer would have been.
+    const auto* own = dynamic_cast<const LosslessClipboardData*>(offered->local());
+    if (own && !own->bitmap().isNull())
         return FitsPictureLimit(own->bitmap().size()) ? Bitmap(own->bitmap()) : Bitmap();
     for (const QString& format : ImageFormatsBestFirst(offered->formats())) {
         const std::optional<QByteArray> bytes = offered->data(format, EncodedImageLimitBytes());
@@ -372,8 +375,10 @@ Bitmap QtClipboard::bitmap() const {
 // keeping it asks the owner once; whatever its size, only its encoded bytes are held.
 ClipboardItem QtClipboard::heldImage() const {
     const std::unique_ptr<ClipboardOffer> offered = offer();
-    if (const auto* own = dynamic_cast<const LosslessClipboardData*>(offered->local()))
-        return ClipboardItem::OfBitmap(Bitmap(own->bitmap()));
+    // This program's own picture is kept as it is; another program's image that an earlier
+    // export put back is kept as the same bytes again, so that any number of exports keep it.
+    const auto* own = dynamic_cast<const LosslessClipboardData*>(offered->local());
+    if (own && !own->bitmap().isNull()) return ClipboardItem::OfBitmap(Bitmap(own->bitmap()));
     // A bitmap is an image in a format Qt reads; a metafile, say, is not kept.
     if (const QStringList formats = ImageFormatsBestFirst(offered->formats()); !formats.isEmpty()) {
         const QString& format = formats.front();

@@ -3,16 +3,17 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "platform/colour_conversion.h"
+#include "platform/own_colours.h"
 
 namespace platform {
 
 namespace {
 
+// A button fills its background in the button colour, which is the desktop's; the caption is
+// written in the window text colour, so the background goes in that pair.
 void SetBackground(QWidget* widget, engine::ColourValue colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(colour));
-    widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Window);
+    SetOwnBackground(*widget, QPalette::Window, QPalette::WindowText, colour);
     widget->setAutoFillBackground(true);
 }
 

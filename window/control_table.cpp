@@ -33,6 +33,15 @@ void hexcol_2::buildControls() {
     setUpColourSources();
     setUpTextImage();
     setUpSizePanel();
+    // Tab follows reading order: the left column top to bottom, a pair of columns in it read left
+    // column first (Paste Image above Color Bar, Bold above Italic), then the right column. The
+    // open size panel takes the place of the controls it covers: both sizes first, then how the
+    // gradient runs, then its two buttons.
+    platform::SetTabOrder({&Command3,  &Command5,  &Command1,  &Command4,  &Command10, &Command8,
+                           &Command14, &Command9,  &Command20, &Command19, &Combo1,    &Combo2,
+                           &Command13, &Command16, &Text3,     &Text2,     &Option1,   &Option2,
+                           &Check1,    &Command21, &Command22, &Command17, &Text1,     &Command11,
+                           &Command12, &Command6});
     for (platform::Control* helper :
          std::initializer_list<platform::Control*>{&Command2, &Command15, &Command7, &Picture7,
                                                    &Picture8, &Label1, &Label7, &Label9, &Label8})
@@ -92,8 +101,6 @@ void hexcol_2::setUpSizePanel() {
     Check1.setBackColor(kLightGrey);
     Option2.setBackColor(kLightGrey);
     Command22.setCancel(true);
-    // Both sizes first, then how the gradient runs, then the two buttons.
-    platform::SetTabOrder({&Text3, &Text2, &Option1, &Option2, &Check1, &Command21, &Command22});
     Picture14.setBackColor(kRed);
     Helper(Picture14);
     Picture13.bringToFront();

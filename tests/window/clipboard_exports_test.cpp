@@ -238,6 +238,28 @@ TEST_F(ClipboardExportTest, BitmapExportKeepsTheTextsOwnBytes) {
         << "and kept again by the next export";
 }
 
+// Another program's image goes back as the bytes it came in; the next export, and Paste Image,
+// must still find it there rather than in a decoded picture of this program's own.
+TEST_F(ClipboardExportTest, AnotherProgramsImageSurvivesEveryExportAfterTheFirst) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Filled(3, 2, MakeColour(10, 200, 30)).save(&buffer, "PNG"));
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(data);
+    pick(MakeColour(1, 2, 3));
+    for (int exports = 1; exports <= 3; ++exports) {
+        SCOPED_TRACE(exports);
+        window->Command1.press();
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), png);
+        EXPECT_EQ(qtServices.clipboard.bitmap().width(), 3);
+    }
+    window->Command3.press();  // Paste Image
+    EXPECT_EQ(window->Picture5.picture().width(), 3);
+    EXPECT_EQ(window->Picture5.picture().height(), 2);
+}
+
 // The bitmap a text export puts back is not held on to afterwards.
 TEST_F(ClipboardExportTest, TextExportLetsTheKeptBitmapGo) {
     put(std::nullopt, Filled(300, 200, MakeColour(9, 8, 7)), false);

@@ -77,26 +77,29 @@ protected:
     }
 };
 
-// The controls the user sees in each state of the window, in the order Tab visits them. An
-// option button group is one stop, at its selected button.
+// The controls the user sees in each state of the window, in the order Tab visits them: reading
+// order, the left column top to bottom and then the right one, where a pair of columns within a
+// column is read its left column first (Bold, Italic, then the face and size boxes). An option
+// button group is one stop, at its selected button.
 Controls AtStart(const hexcol_2& w) {
-    return {&w.Command3,  &w.Command1,  &w.Command4, &w.Command10, &w.Command8,  &w.Command14,
-            &w.Command9,  &w.Command20, &w.Combo1,   &w.Command19, &w.Combo2,    &w.Command13,
-            &w.Command16, &w.Command17, &w.Text1,    &w.Command11, &w.Command12, &w.Command6};
+    return {&w.Command3,  &w.Command1,  &w.Command4,  &w.Command10, &w.Command8,  &w.Command14,
+            &w.Command9,  &w.Command20, &w.Command19, &w.Combo1,    &w.Combo2,    &w.Command13,
+            &w.Command16, &w.Command17, &w.Text1,     &w.Command11, &w.Command12, &w.Command6};
 }
 
-// Paste Image shows the "Color Bar" switch for good.
+// Paste Image shows the "Color Bar" switch for good, below it.
 Controls WithImageSwitch(const hexcol_2& w) {
     Controls controls = AtStart(w);
-    controls.insert(controls.begin() + 2, &w.Command5);
+    controls.insert(controls.begin() + 1, &w.Command5);
     return controls;
 }
 
-// The panel covers Bold, Italic, both boxes and the two buttons below them.
+// The panel covers Bold, Italic, both boxes and the two buttons below them, and takes their
+// place in the order.
 Controls WithSizePanel(const hexcol_2& w) {
-    return {&w.Text3,    &w.Text2,     &w.Option1,  &w.Check1,    &w.Command21, &w.Command22,
-            &w.Command3, &w.Command1,  &w.Command4, &w.Command10, &w.Command8,  &w.Command14,
-            &w.Command9, &w.Command17, &w.Text1,    &w.Command11, &w.Command12, &w.Command6};
+    return {&w.Text3,     &w.Text2,    &w.Option1,   &w.Check1,    &w.Command21, &w.Command22,
+            &w.Command17, &w.Text1,    &w.Command11, &w.Command12, &w.Command6,  &w.Command3,
+            &w.Command1,  &w.Command4, &w.Command10, &w.Command8,  &w.Command14, &w.Command9};
 }
 
 struct ChainCase {
@@ -190,7 +193,7 @@ TEST_F(FocusTest, ShiftTabFromTheFirstControlGoesToTheLastSeenOneAndSpaceKeepsTh
 TEST_F(FocusTest, TabbingPastBothBoxesChoosesNothingAndRunsNoHandler) {
     window->Command20.widget()->setFocus(Qt::OtherFocusReason);
     const std::size_t pointerChanges = pointer.history.size();
-    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);  // the face box, Italic, the size box, on
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);  // Italic, the face box, the size box, on
     EXPECT_EQ(Shown(focus()), Shown(window->Command13.widget()));
     EXPECT_EQ(window->Combo1.listIndex(), -1);
     EXPECT_EQ(window->Combo2.listIndex(), -1);

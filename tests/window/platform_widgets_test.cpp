@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_theme.h"
 #include "platform/colour_conversion.h"
 #include "window/appearance.h"
 #include "window_fixture.h"
@@ -61,29 +62,6 @@ TEST_F(ButtonWidgets, ShowTheirCaptions) {
 }
 
 // ---- Labels ----------------------------------------------------------------------------------
-
-// A desktop theme for the application while it lives: the window is built under it.
-class Theme {
-public:
-    explicit Theme(const QPalette& palette) : saved_(QApplication::palette()) {
-        QApplication::setPalette(palette);
-    }
-    ~Theme() { QApplication::setPalette(saved_); }
-    Theme(const Theme&) = delete;
-    Theme& operator=(const Theme&) = delete;
-
-private:
-    QPalette saved_;
-};
-
-QPalette DarkTheme() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::Text, Qt::white);
-    return dark;
-}
 
 // The hex display is black text on red whatever the desktop's colours: every pixel of it has
 // no green and no blue, its corner is pure red, and the digits leave dark pixels.

@@ -75,6 +75,12 @@ void Control::setAccessibleDescription(const std::string& description) {
     widget()->setAccessibleDescription(QString::fromStdString(description));
 }
 
+void Control::setToolTip(const std::string& tip) {
+    widget()->setToolTip(QString::fromStdString(tip));
+}
+
+std::string Control::toolTip() const { return widget()->toolTip().toStdString(); }
+
 void Control::setAccessibleHidden(bool hidden) { SetAccessibleHidden(widget(), hidden); }
 
 bool Control::accessibleHidden() const { return IsAccessibleHidden(widget()); }

@@ -55,6 +55,9 @@ public:
     // it shows and what pressing it does.
     virtual void setAccessibleName(const std::string& name);
     virtual void setAccessibleDescription(const std::string& description);
+    // What a tooltip says when the pointer rests on the control.
+    void setToolTip(const std::string& tip);
+    std::string toolTip() const;
     // A helper the user never meets is left out of the accessibility tree, with its children.
     void setAccessibleHidden(bool hidden);
     bool accessibleHidden() const;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,7 @@ int ButtonsHeld(Qt::MouseButtons buttons) {
 
 int ShiftState(Qt::KeyboardModifiers modifiers) {
     int shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::ShiftModifier) shift |= kShiftHeld;
     if (modifiers & Qt::ControlModifier) shift |= 2;
     if (modifiers & Qt::AltModifier) shift |= 4;
     return shift;
@@ -127,6 +128,9 @@ struct PictureBox::Drawing {
     QFont drawingQFont;
     QFontMetrics metrics;
     std::unique_ptr<ShapedCharacters> shaped;
+    QString hint;
+    QRect hintArea;
+    QPoint wheelTurned;  // what the wheel turned short of a whole notch, across and down
 };
 
 // The drawing area: paints the persistent image and turns mouse events into scale units.
@@ -142,6 +146,16 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         owner_.d_->paint(painter, event->rect(), owner_.backColor_);
+        paintHint(painter);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        if (!owner_.onWheel) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        owner_.deliverWheel(event->angleDelta().x(), event->angleDelta().y(),
+                            ShiftState(event->modifiers()));
     }
     void mousePressEvent(QMouseEvent* event) override {
         event->accept();
@@ -171,6 +185,16 @@ protected:
     }
 
 private:
+    // Light on a dark background, dark on a light one.
+    void paintHint(QPainter& painter) const {
+        const PictureBox::Drawing& drawing = *owner_.d_;
+        if (drawing.hint.isEmpty()) return;
+        const bool dark = ToQColor(owner_.backColor_).lightness() < 128;
+        painter.setPen(dark ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x40, 0x40, 0x40));
+        painter.setFont(font());
+        painter.drawText(drawing.hintArea, Qt::AlignCenter | Qt::TextSingleLine, drawing.hint);
+    }
+
     PictureBox& owner_;
     bool pressed_ = false;
 };
@@ -358,6 +382,25 @@ void PictureBox::setPicture(const Bitmap& picture) {
 Bitmap PictureBox::image() const {
     QImage copy = d_->image.copy();
     return Bitmap(std::move(copy));
+}
+
+void PictureBox::setHint(const std::string& text, int left, int top, int width, int height) {
+    d_->hint = QString::fromStdString(text);
+    d_->hintArea = QRect(left, top, width, height);
+    d_->surface->update();
+}
+
+std::string PictureBox::hint() const { return d_->hint.toStdString(); }
+
+// A notch is 120 eighths of a degree; a fine-grained wheel sends parts of one, which add up.
+void PictureBox::deliverWheel(int angleRight, int angleDown, int shift) {
+    constexpr int kNotch = 120;
+    QPoint& turned = d_->wheelTurned;
+    turned += QPoint(angleRight, angleDown);
+    const int notchesRight = -(turned.x() / kNotch);
+    const int notchesDown = -(turned.y() / kNotch);
+    turned -= QPoint(-notchesRight * kNotch, -notchesDown * kNotch);
+    if (notchesDown != 0 || notchesRight != 0) onWheel(notchesDown, notchesRight, shift);
 }
 
 // Asks for one repaint however many drawing calls come before it; the request is renewed once

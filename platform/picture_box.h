@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/bitmap.h"
 #include "platform/character_batch.h"
@@ -16,9 +17,14 @@ namespace platform {
 // Button number and shift state as the mouse handlers receive them, X and Y in scale units.
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 
+// Whole notches of the mouse wheel: notchesDown positive when it turns towards the user,
+// notchesRight positive when it tilts right; shift as for the mouse.
+using WheelHandler = std::function<void(int notchesDown, int notchesRight, int shift)>;
+
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
+inline constexpr int kShiftHeld = 1;  // in the shift state, with 2 for Ctrl and 4 for Alt
 
 // A picture box: a drawing area with a persistent image that everything drawn goes into, that
 // painting shows and that pixel reads come from.
@@ -92,10 +98,17 @@ public:
     const Bitmap& picture() const { return picture_; }
     Bitmap image() const;  // the drawing area's bitmap
 
+    // One line of text shown centred in a part of the drawing area, over the picture but not in
+    // it: the image and pixel reads never hold it. An empty text shows none.
+    void setHint(const std::string& text, int left, int top, int width, int height);
+    std::string hint() const;
+
     Handler onClick;
     MouseHandler onMouseDown;
     MouseHandler onMouseMove;
     MouseHandler onMouseUp;
+    // A box without a wheel handler leaves the wheel to the control it lies in.
+    WheelHandler onWheel;
 
 private:
     friend class PictureSurface;
@@ -103,6 +116,7 @@ private:
     void imageChanged();
     void resizeImage(int width, int height);
     void deliverMouse(const MouseHandler& handler, int button, int shift, double x, double y) const;
+    void deliverWheel(int angleRight, int angleDown, int shift);
 
     std::unique_ptr<Drawing> d_;
     bool autoSize_ = false;

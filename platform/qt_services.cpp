@@ -435,4 +435,11 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
     clipboard->setMimeData(data);
 }
 
+// The platform hands back the data it was given for as long as it holds it; a refused one, or
+// one that another program's has replaced, is not ours.
+bool QtClipboard::offersOwnContent() const {
+    return dynamic_cast<const LosslessClipboardData*>(QGuiApplication::clipboard()->mimeData()) !=
+           nullptr;
+}
+
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt_notes.h"
+#include "platform/qt_timer.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -51,6 +53,7 @@ public:
     Bitmap bitmap() const override;
     ClipboardItem heldImage() const override;
     void replace(const std::vector<ClipboardItem>& items) override;
+    bool offersOwnContent() const override;
 
 private:
     // What the clipboard offers, for the questions of one action.
@@ -68,7 +71,9 @@ struct QtServices {
     QtEventPump events;
     QtClipboard clipboard;
     SteadyClock clock;
-    Services services() { return {messageBox, screen, pointer, events, clipboard, clock}; }
+    QtTimer noteTimer;
+    QtNotes notes{noteTimer};
+    Services services() { return {messageBox, screen, pointer, events, clipboard, clock, notes}; }
 };
 
 }  // namespace platform

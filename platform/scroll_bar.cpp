@@ -66,4 +66,10 @@ void ScrollBar::setSmallChange(int step) { bar()->setSingleStep(step); }
 
 void ScrollBar::setLargeChange(int step) { bar()->setPageStep(step); }
 
+void ScrollBar::stepBy(int arrowSteps) {
+    const long long moved = static_cast<long long>(arrowSteps) * bar()->singleStep() * direction();
+    setValue(
+        static_cast<int>(std::clamp<long long>(value_ + moved, kScrollLowest, kScrollHighest)));
+}
+
 }  // namespace platform

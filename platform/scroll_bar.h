@@ -28,6 +28,10 @@ public:
     int value() const { return value_; }
     void setSmallChange(int step);
     void setLargeChange(int step);
+    // Moves the thumb that many arrow steps towards the bottom or right end (towards the top or
+    // left for a negative count), as clicks on its arrows do: the value stops at the ends and
+    // a move raises Change.
+    void stepBy(int arrowSteps);
 
     Handler onChange;
     Handler onScroll;

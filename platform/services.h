@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
 
 namespace platform {
+
+class Control;
 
 // What the window asks of its platform beyond its own controls. Each is an interface so that
 // tests can stand in for the parts a person would otherwise answer or see.
@@ -103,6 +106,9 @@ public:
     // other encodings.
     virtual void replace(const std::vector<ClipboardItem>& items) = 0;
     void clear() { replace({}); }
+    // Whether the clipboard offers what this program placed last: false when the platform
+    // refused it, and once another program has taken the clipboard.
+    virtual bool offersOwnContent() const = 0;
     // How many times the content was replaced: an export that waited while others ran can tell
     // whether one of them placed its own meanwhile.
     unsigned long long replacements() const { return replacements_; }
@@ -114,6 +120,24 @@ private:
     unsigned long long replacements_ = 0;
 };
 
+// A clock that runs one thing once after a while; starting it again forgets the earlier one.
+// Behind an interface so that tests fire it instead of waiting for it.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void start(int milliseconds, std::function<void()> expired) = 0;
+    virtual void stop() = 0;
+};
+
+// A short note at a control that says what an action did, looking like a tooltip. It never takes
+// the focus and lets the mouse through to what lies under it; it goes at the next mouse press or
+// move, after the time given, or when another note comes.
+class NoteService {
+public:
+    virtual ~NoteService() = default;
+    virtual void show(const Control& at, const std::string& text, int milliseconds) = 0;
+};
+
 struct Services {
     MessageBoxService& messageBox;
     ScreenService& screen;
@@ -121,6 +145,7 @@ struct Services {
     EventPump& events;
     Clipboard& clipboard;
     Clock& clock;
+    NoteService& notes;
 };
 
 }  // namespace platform

@@ -27,6 +27,9 @@ inline constexpr int kStripScaleHeight = 15;
 // Every sampler reads the blend bar on this row; all rows of a column carry the same colour.
 inline constexpr int kSamplingRow = 7;
 
+// How long the note that says what an export copied stays, unless the mouse moves first.
+inline constexpr int kNoteMilliseconds = 2000;
+
 struct HtmlSize {
     const char* item;
     int points;

@@ -49,6 +49,7 @@ void hexcol_2::buildControls() {
     Picture7.setBackColor(engine::kWhite);
     Picture8.setAutoSize(true);
     describeControls();
+    setHoverTips();
 }
 
 void hexcol_2::setUpColourSources() {

@@ -79,6 +79,22 @@ const MouseBinding kMouseBindings[] = {
      &hexcol_2::Picture5_MouseUp},
 };
 
+using WheelHandler = void (hexcol_2::*)(int notchesDown, int notchesRight, int shift);
+
+struct WheelBinding {
+    const char* picture;
+    WheelHandler wheel;
+};
+
+// The pictures that scroll. The backdrop of the pasted image and the frame of the text image
+// turn the wheel for the picture they hold, which may lie anywhere inside them or not cover them.
+const WheelBinding kWheelBindings[] = {
+    {"Picture5", &hexcol_2::Picture5_MouseWheel},
+    {"Picture6", &hexcol_2::Picture5_MouseWheel},
+    {"Picture9", &hexcol_2::Picture9_MouseWheel},
+    {"Picture15", &hexcol_2::Picture9_MouseWheel},
+};
+
 // Where the control of a binding keeps the handler of the event.
 platform::Handler& HandlerOf(ControlSet& controls, const EventBinding& binding) {
     platform::Control& control = controls.control(binding.control);
@@ -119,6 +135,12 @@ void hexcol_2::wireEvents() {
         picture.onMouseDown = mouse(binding.down);
         picture.onMouseMove = mouse(binding.move);
         picture.onMouseUp = mouse(binding.up);
+    }
+    for (const WheelBinding& binding : kWheelBindings) {
+        controls_.get<platform::PictureBox>(binding.picture).onWheel =
+            [this, handler = binding.wheel](int notchesDown, int notchesRight, int shift) {
+                (this->*handler)(notchesDown, notchesRight, shift);
+            };
     }
 }
 

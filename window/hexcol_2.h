@@ -144,6 +144,7 @@ public:
     void HScroll1_Scroll();
     void VScroll1_Change();
     void VScroll1_Scroll();
+    void Picture5_MouseWheel(int notchesDown, int notchesRight, int shift);
     // Text image
     void Combo1_Click();
     void Combo2_Click();
@@ -156,6 +157,7 @@ public:
     void Command20_Click();
     void VScroll3_Change();
     void VScroll3_Scroll();
+    void Picture9_MouseWheel(int notchesDown, int notchesRight, int shift);
     // Clipboard exports
     void Command1_Click();
     void Command4_Click();
@@ -167,7 +169,11 @@ private:
     void setUpTextImage();
     void setUpSizePanel();
     void describeControls();
+    void setHoverTips();
     void wireEvents();
+
+    // Clipboard exports: the note at the button that was pressed.
+    void sayCopied(const platform::Control& button, const std::string& copied);
 
     // Colour picking
     bool pickFrom(const platform::PictureBox& source, double x, double y);
@@ -185,7 +191,7 @@ private:
 
     // Shaded HTML (its free helpers: shaded_html.h)
     void makeShadedHtml(engine::HtmlForm htmlForm);
-    void placeShadedHtml(const std::string& html, TextKind kind);
+    bool placeShadedHtml(const std::string& html, TextKind kind);
 
     // Shaded image panel
     void closeSizePanel();

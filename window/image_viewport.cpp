@@ -13,6 +13,8 @@ constexpr int kBarStrip = 16;
 constexpr const char* kShowsImage = "Color Bar";  // a press goes back to the palette
 constexpr const char* kHidesImage = "Image";      // a press shows the pasted image again
 
+constexpr const char* kNoPicture = "No picture on the clipboard";
+
 }  // namespace
 
 // The bars' maxima come from the image's size: at their right and bottom ends the image's last
@@ -30,6 +32,9 @@ void hexcol_2::Command3_Click() {
     Picture6.setVisible(true);
     Picture5.move(kBarStrip, 0);
     Picture5.setPicture(services.clipboard.bitmap());
+    // Over the backdrop, which picks nothing, in the middle of the viewing window.
+    Picture6.setHint(Picture5.picture().isEmpty() ? kNoPicture : "", kBarStrip, 0,
+                     kAreaWidth - kBarStrip, kAreaHeight - kBarStrip);
     VScroll1.setMax(Picture5.scaleHeightPixels() + kBarStrip - kAreaHeight);
     HScroll1.setMax(Picture5.scaleWidthPixels() - kAreaWidth);
     // Setting the maxima may have moved the values and with them the image; these move it back.
@@ -53,5 +58,14 @@ void hexcol_2::HScroll1_Change() { Picture5.move(-HScroll1.value(), Picture5.top
 void hexcol_2::HScroll1_Scroll() { HScroll1_Change(); }
 void hexcol_2::VScroll1_Change() { Picture5.move(Picture5.left(), -VScroll1.value()); }
 void hexcol_2::VScroll1_Scroll() { VScroll1_Change(); }
+
+// The wheel moves the bars as their arrows do, one arrow step a notch: up and down, or across
+// with Shift held or a wheel that tilts. The bars' change handlers move the image, so a pick
+// afterwards reads the pixel now under the pointer.
+void hexcol_2::Picture5_MouseWheel(int notchesDown, int notchesRight, int shift) {
+    const bool across = (shift & platform::kShiftHeld) != 0;
+    HScroll1.stepBy(notchesRight + (across ? notchesDown : 0));
+    if (!across) VScroll1.stepBy(notchesDown);
+}
 
 }  // namespace window

@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "window/appearance.h"
 #include "window/blend_bar.h"
+#include "window/export_notes.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 
@@ -60,12 +61,14 @@ void hexcol_2::Command13_Click() {
 }
 
 // The last export the user asked for is the one that stays: a pass whose event pumps let
-// another export place its own does not replace it at its end.
-void hexcol_2::placeShadedHtml(const std::string& html, TextKind kind) {
-    if (services.clipboard.replacements() != htmlAskedAt_) return;
+// another export place its own does not replace it at its end, and says nothing: true when it
+// placed the HTML.
+bool hexcol_2::placeShadedHtml(const std::string& html, TextKind kind) {
+    if (services.clipboard.replacements() != htmlAskedAt_) return false;
     PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst, kind);
     // A run asked for while this one ran was asked for after it.
     htmlAgainAskedAt_ = services.clipboard.replacements();
+    return true;
 }
 
 void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
@@ -73,7 +76,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
     if (n == 0) {
-        placeShadedHtml(kNoHtmlText, TextKind::Plain);
+        if (placeShadedHtml(kNoHtmlText, TextKind::Plain)) sayCopied(Command13, NoHtmlCopied());
         return;
     }
 
@@ -112,7 +115,9 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     }
     Picture3.setBackColor(picked);
     if (!htmlRun_.pumpWhenDue()) return;
-    placeShadedHtml(builder.Finish(), TextKind::Html);
+    std::string html = builder.Finish();
+    if (placeShadedHtml(html, TextKind::Html))
+        sayCopied(Command13, HtmlCopied(htmlForm, platform::TextCharacters(html).size()));
 }
 
 }  // namespace window

@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 #include "window/appearance.h"
 #include "window/blend_bar.h"
+#include "window/export_notes.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 
@@ -67,6 +68,7 @@ void hexcol_2::Command21_Click() {
     if (!sizePasses(Text2, kVerticalRefused, height)) return;
     drawShadedImage(width, height);
     PlaceBitmapKeepingText(services.clipboard, Label8, Picture14.image());
+    sayCopied(Command21, ImageCopied("image", width, height));
 }
 
 // Every line crosses the whole surface, so no pixel of its red background is left. The plan's

@@ -131,6 +131,13 @@ void hexcol_2::VScroll3_Change() { Picture9.move(Picture9.left(), -VScroll3.valu
 
 void hexcol_2::VScroll3_Scroll() { Picture9.move(Picture9.left(), -VScroll3.value()); }
 
+// The wheel moves the bar, while it is shown, by its arrow step a notch; the image has no
+// across, so Shift and a tilting wheel move nothing.
+void hexcol_2::Picture9_MouseWheel(int notchesDown, int, int shift) {
+    if (!VScroll3.visible() || (shift & platform::kShiftHeld) != 0) return;
+    VScroll3.stepBy(notchesDown);
+}
+
 void hexcol_2::Command6_Click() {
     // A click during a render is a request, judged at its next pump; once a render has ended, it
     // lets go of its copy of the text.

@@ -202,6 +202,16 @@ CommandResult AppWindow::drag(QPoint from, QPoint to, int button, int steps) con
     return xdotool(arguments);
 }
 
+// X11 reports the wheel as buttons: 4 turns it away from the user, 5 towards.
+CommandResult AppWindow::wheelAt(int x, int y, int notchesDown, bool withShift) const {
+    auto arguments = pointerAt(x, y);
+    if (withShift) arguments.insert(arguments.end(), {"keydown", "shift"});
+    arguments.insert(arguments.end(), {"click", "--repeat", std::to_string(std::abs(notchesDown)),
+                                       notchesDown > 0 ? "5" : "4"});
+    if (withShift) arguments.insert(arguments.end(), {"keyup", "shift"});
+    return xdotool(arguments);
+}
+
 CommandResult AppWindow::focus() const { return xdotool({"windowfocus", "--sync", id_}); }
 
 CommandResult AppWindow::key(const std::string& keys) const {

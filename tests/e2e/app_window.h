@@ -54,6 +54,9 @@ public:
     CommandResult releaseAt(int x, int y, int button = 1) const;
     // Presses at `from`, moves in `steps` steps to `to` and releases there.
     CommandResult drag(QPoint from, QPoint to, int button = 1, int steps = 8) const;
+    // Turns the mouse wheel with the pointer at (x, y): notches towards the user for a positive
+    // count, away for a negative one, with Shift held if asked.
+    CommandResult wheelAt(int x, int y, int notchesDown, bool withShift = false) const;
     // Gives the window the keyboard focus and sends keys in xdotool's syntax, e.g. "Escape",
     // "ctrl+v", "Return".
     CommandResult key(const std::string& keys) const;

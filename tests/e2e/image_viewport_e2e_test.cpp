@@ -97,8 +97,24 @@ TEST_F(ImageViewportE2e, PastedPngIsPannedWithTheBarsAndItsPixelsArePicked) {
     ASSERT_NO_FATAL_FAILURE(pickAndCopy(209 - pattern.width(), -25, 399, 30));
 }
 
+// One notch of the wheel over the image is one arrow step of its bar, down or, with Shift, across;
+// a click where the wheel was turned then picks the pixel that the wheel brought there.
+TEST_F(ImageViewportE2e, WheelPansThePastedImageAndAPickThereReadsWhatItBrought) {
+    putClipboardPng(Pattern());
+    clickAt(kPasteImage.x(), kPasteImage.y());
+    ASSERT_TRUE(showsPatternAt(16, 0)) << "the pasted image is not at the top left";
+    const QPoint over = kArea + QPoint(100, 30);
+    EXPECT_TRUE(window().wheelAt(over.x(), over.y(), 2).succeeded());
+    window().parkPointer();  // so that no hover tooltip lies over the pixels read
+    ASSERT_TRUE(showsPatternAt(16, -50)) << "the wheel did not move the image up";
+    EXPECT_TRUE(window().wheelAt(over.x(), over.y(), 1, true).succeeded());
+    window().parkPointer();
+    ASSERT_TRUE(showsPatternAt(-9, -50)) << "Shift with the wheel did not move the image across";
+    ASSERT_NO_FATAL_FAILURE(pickAndCopy(-9, -50, 109, 80));
+}
+
 // Twenty thousand pixels square is 1.6 GB as 32-bit pixels: the program takes it for no
-// picture, shows the empty viewport and goes on working.
+// picture, shows the empty viewport with its hint and goes on working.
 TEST_F(ImageViewportE2e, HugePngShowsAnEmptyViewportAndTheProgramGoesOn) {
     QImage huge(20000, 20000, QImage::Format_Mono);
     huge.fill(1);
@@ -107,8 +123,14 @@ TEST_F(ImageViewportE2e, HugePngShowsAnEmptyViewportAndTheProgramGoesOn) {
     clickAt(kPasteImage.x(), kPasteImage.y());
     const QImage shot = settledScreenshot();
     EXPECT_TRUE(window().running());
-    for (const QPoint inArea : {QPoint(16, 0), QPoint(100, 30), QPoint(208, 62)})
+    // Black above and below the one-line hint in the middle, which says why it is empty.
+    for (const QPoint inArea : {QPoint(16, 0), QPoint(100, 8), QPoint(100, 55), QPoint(208, 62)})
         EXPECT_EQ(pixelAt(shot, kArea.x() + inArea.x(), kArea.y() + inArea.y()), kBlack);
+    int hintPixels = 0;
+    for (int row = 22; row <= 40; ++row)
+        for (int column = 16; column <= 208; ++column)
+            if (pixelAt(shot, kArea.x() + column, kArea.y() + row) != kBlack) ++hintPixels;
+    EXPECT_GT(hintPixels, 40) << "no hint in the empty viewport";
 
     clickAt(kToggle.x(), kToggle.y());  // back to the palette, which picks as before
     clickAt(kPaletteGreen.x(), kPaletteGreen.y());

@@ -14,6 +14,7 @@
 
 #include "platform/colour_conversion.h"
 #include "tests/engine/colour_printing.h"
+#include "tests/platform/wheel.h"
 #include "window_fixture.h"
 
 // Sizes and places print as numbers on failure (found by argument-dependent lookup).
@@ -28,6 +29,8 @@ namespace {
 using engine::ColourValue;
 using engine::MakeColour;
 using engine_test::ToRgb;
+using platform_test::kNotch;
+using platform_test::TurnWheel;
 
 // Every pixel of a pattern tells where it lies: red the column, green the row, blue the column's
 // high bits, so a wrong offset shows in the colour.
@@ -441,6 +444,87 @@ TEST_F(ViewportTest, NoPictureOnTheClipboardShowsAnEmptyViewport) {
         click(inArea(100, 30));
         EXPECT_EQ(picked(), before);
     }
+}
+
+// The hint is drawn over the backdrop in the middle of the viewing window, light on black, and
+// like the backdrop around it, it picks nothing. A picture pasted next takes it away.
+TEST_F(ViewportTest, EmptyViewportSaysThereIsNoPictureAndItsHintPicksNothing) {
+    const auto hintPixels = [&] {
+        const QImage shown = window->form.widget()->grab().toImage();
+        std::vector<QPoint> light;
+        for (int row = 0; row <= 62; ++row)
+            for (int column = 16; column <= 208; ++column)
+                if (qGray(shown.pixel(inArea(column, row))) > 128) light.emplace_back(column, row);
+        return light;
+    };
+    putImage(Pattern(50, 30));
+    paste();
+    click(onImage(5, 5));
+    const ColourValue before = picked();
+    const std::string hex = window->Label6.caption();
+
+    QGuiApplication::clipboard()->clear();
+    paste();
+    EXPECT_EQ(window->Picture6.hint(), "No picture on the clipboard");
+    const std::vector<QPoint> hint = hintPixels();
+    ASSERT_GT(hint.size(), 40u) << "no hint to be seen";
+    QRect drawn;
+    for (QPoint pixel : hint) drawn |= QRect(pixel, QSize(1, 1));
+    EXPECT_NEAR(drawn.center().x(), 112, 4) << "not in the middle of the viewing window";
+    EXPECT_NEAR(drawn.center().y(), 31, 4);
+    for (QPoint pixel : {hint.front(), hint[hint.size() / 2], hint.back()}) {
+        click(inArea(pixel.x(), pixel.y()));
+        EXPECT_EQ(picked(), before);
+        EXPECT_EQ(window->Label6.caption(), hex);
+    }
+
+    putImage(Pattern(20, 10));
+    paste();
+    EXPECT_EQ(window->Picture6.hint(), "");
+    EXPECT_TRUE(hintPixels().empty());
+}
+
+// One notch of the wheel is one arrow step of the bar it moves: down and up over the image or the
+// backdrop around it, across with Shift or a tilting wheel, and no further than the bar's ends.
+TEST_F(ViewportTest, WheelPansTheImageByTheArrowStepAndAcrossWithShift) {
+    putImage(Pattern(500, 300));
+    paste();
+    const QPoint there = inArea(100, 30);
+    TurnWheel(qwindow, there, {0, -kNotch});  // towards the user
+    EXPECT_EQ(window->VScroll1.value(), 25);
+    EXPECT_EQ(imagePlace(), QPoint(16, -25));
+    TurnWheel(qwindow, there, {0, -kNotch}, Qt::ShiftModifier);
+    EXPECT_EQ(window->HScroll1.value(), 9);
+    TurnWheel(qwindow, there, {-kNotch, 0});  // tilted right
+    EXPECT_EQ(window->HScroll1.value(), 34);
+    EXPECT_EQ(imagePlace(), QPoint(-34, -25));
+    TurnWheel(qwindow, there, {0, 3 * kNotch});
+    EXPECT_EQ(window->VScroll1.value(), 0) << "it stops at the top";
+    EXPECT_EQ(imagePlace(), QPoint(-34, 0));
+
+    // A small image slides over the backdrop as its bars' arrows slide it.
+    putImage(Pattern(100, 40));
+    paste();
+    TurnWheel(qwindow, inArea(180, 55), {0, -kNotch});
+    TurnWheel(qwindow, inArea(180, 55), {0, -kNotch}, Qt::ShiftModifier);
+    EXPECT_EQ(imagePlace(), QPoint(41, 23));
+}
+
+TEST_F(ViewportTest, PickAfterAWheelStepReadsThePixelNowUnderThePointer) {
+    putImage(Pattern(500, 300));
+    paste();
+    const QPoint pointer = onImage(100, 30);
+    TurnWheel(qwindow, pointer, {0, -2 * kNotch});
+    click(pointer);
+    EXPECT_EQ(ToRgb(picked()), ToRgb(platform::FromQRgb(PatternPixel(100, 80))));
+    TurnWheel(qwindow, pointer, {0, -kNotch}, Qt::ShiftModifier);
+    QTest::mousePress(qwindow, Qt::LeftButton, {}, pointer);
+    EXPECT_EQ(ToRgb(picked()), ToRgb(platform::FromQRgb(PatternPixel(125, 80))));
+    // During a drag the picture moves under the held pointer, and the next move picks there.
+    TurnWheel(qwindow, pointer, {0, -kNotch});
+    QTest::mouseMove(qwindow, pointer + QPoint(1, 0));
+    EXPECT_EQ(ToRgb(picked()), ToRgb(platform::FromQRgb(PatternPixel(126, 105))));
+    QTest::mouseRelease(qwindow, Qt::LeftButton, {}, pointer + QPoint(1, 0));
 }
 
 TEST_F(ViewportTest, PasteLeavesTheClipboardAsItWas) {

@@ -286,7 +286,7 @@ class PointerTest : public WindowTest {
 protected:
     void SetUp() override {
         window = std::make_unique<window::hexcol_2>(platform::Services{
-            messageBox, screen, qtServices.pointer, events, qtServices.clipboard, clock});
+            messageBox, screen, qtServices.pointer, events, qtServices.clipboard, clock, notes});
     }
     static std::optional<Qt::CursorShape> shownPointer() {
         const QCursor* cursor = QGuiApplication::overrideCursor();

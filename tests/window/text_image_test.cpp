@@ -9,14 +9,17 @@
 #include "engine/blend.h"
 #include "tests/engine/colour_printing.h"
 #include "tests/platform/printed_text.h"
+#include "tests/platform/wheel.h"
 #include "window/appearance.h"
 #include "window_fixture.h"
 
 namespace window_test {
 namespace {
 
+using platform_test::kNotch;
 using platform_test::Print;
 using platform_test::TextWidth;
+using platform_test::TurnWheel;
 
 using engine::ColourValue;
 using engine::MakeColour;
@@ -428,6 +431,38 @@ TEST_F(TextImageTest, ScrollBarMovesThePictureInsideTheFrame) {
         EXPECT_EQ(window->Picture9.top(), -value);
         EXPECT_EQ(window->Picture9.left(), 8);
     }
+}
+
+// The wheel over the text image, or over its frame beside it, moves the bar by its arrow step of
+// 10 while the bar is shown; the image has no across, so Shift moves nothing.
+TEST_F(TextImageTest, WheelScrollsTheTextImageByTheArrowStepWhileItsBarIsShown) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->form.widget()));
+    QWindow* qwindow = window->form.widget()->windowHandle();
+    const auto at = [&](const platform::PictureBox& picture, QPoint point) {
+        return picture.clientWidget()->mapTo(window->form.widget(), point);
+    };
+    const QPoint onImage = at(window->Picture9, {100, 60});
+    const QPoint onFrameBeside = at(window->Picture15, {3, 100});
+
+    render("short");
+    TurnWheel(qwindow, onImage, {0, -kNotch});
+    EXPECT_EQ(window->Picture9.top(), 0) << "nothing to scroll while the bar is hidden";
+
+    useLargeBoldFont();
+    render(Lines(10));
+    ASSERT_TRUE(window->VScroll3.visible());
+    TurnWheel(qwindow, onImage, {0, -2 * kNotch});
+    EXPECT_EQ(window->VScroll3.value(), 20);
+    EXPECT_EQ(window->Picture9.top(), -20);
+    TurnWheel(qwindow, onFrameBeside, {0, kNotch});
+    EXPECT_EQ(window->Picture9.top(), -10);
+    TurnWheel(qwindow, onImage, {0, -kNotch}, Qt::ShiftModifier);
+    TurnWheel(qwindow, onImage, {-kNotch, 0});
+    EXPECT_EQ(window->Picture9.top(), -10);
+    TurnWheel(qwindow, onImage, {0, -1000 * kNotch});
+    EXPECT_EQ(window->VScroll3.value(), window->VScroll3.max()) << "it stops at the end";
+    EXPECT_EQ(window->Picture9.top(), -window->VScroll3.max());
 }
 
 TEST_F(TextImageTest, TextTallerThanTheScrollRangeEndsWithItsLastWholeLine) {

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt_services.h"
+#include "tests/platform/manual_timer.h"
 #include "window/hexcol_2.h"
 
 namespace window_test {
@@ -67,8 +70,11 @@ public:
     mutable std::chrono::steady_clock::time_point time;
 };
 
+using platform_test::ManualTimer;
+
 // The real main window on the offscreen platform, with the parts a person would answer or
-// see replaced. The clipboard is the platform's own (in-process on offscreen).
+// see replaced. The clipboard is the platform's own (in-process on offscreen); the notes are the
+// platform's own on a timer that the test runs out.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,7 +82,13 @@ protected:
         window = std::make_unique<window::hexcol_2>(services());
     }
     platform::Services services() {
-        return {messageBox, screen, pointer, events, qtServices.clipboard, clock};
+        return {messageBox, screen, pointer, events, qtServices.clipboard, clock, notes};
+    }
+    // The text of the note on show now, or nothing.
+    std::optional<std::string> shownNote() const {
+        const QLabel* note = notes.shown();
+        if (note == nullptr) return std::nullopt;
+        return note->text().toStdString();
     }
 
     platform::QtServices qtServices;
@@ -85,6 +97,8 @@ protected:
     RecordingPointer pointer;
     CountingEventPump events;
     SteppingClock clock;
+    ManualTimer noteTimer;
+    platform::QtNotes notes{noteTimer};
     std::unique_ptr<window::hexcol_2> window;
 };
 

@@ -1,0 +1,48 @@
+#include "window/export_notes.h"
+
+#include "window/shaded_html.h"
+
+namespace window {
+
+namespace {
+
+constexpr std::string_view kTimes = "\u00D7";
+
+std::string Count(std::size_t number, std::string_view thing) {
+    std::string counted = std::to_string(number) + " " + std::string(thing);
+    if (number != 1) counted += "s";
+    return counted;
+}
+
+}  // namespace
+
+std::string ExportNote(bool taken, std::string_view copied) {
+    if (!taken) return "Not copied: the clipboard refused it";
+    return "Copied " + std::string(copied);
+}
+
+// Before the first pick the hex box is empty, and so is the text placed.
+std::string HexCopied(std::string_view hex) {
+    if (hex.empty()) return "an empty text (no colour picked yet)";
+    return std::string(hex);
+}
+
+std::string HtmlCopied(engine::HtmlForm form, std::size_t characters) {
+    const std::string_view kind = form == engine::HtmlForm::Web ? "HTML5" : "HTML";
+    return std::string(kind) + ", " + Count(characters, "character");
+}
+
+std::string NoHtmlCopied() {
+    return "\u201C" + std::string(kNoHtmlText) + "\u201D (the text box is empty)";
+}
+
+std::string ImageCopied(std::string_view what, int width, int height) {
+    return std::string(what) + ", " + std::to_string(width) + " " + std::string(kTimes) + " " +
+           std::to_string(height);
+}
+
+std::string SwatchCopied(std::string_view hex) {
+    return "7 " + std::string(kTimes) + " 7 swatch of " + std::string(hex);
+}
+
+}  // namespace window

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/shaded_html.h"
+
+namespace window {
+
+// What the note at an export's button says. Each export names what it placed, and the note says
+// "Copied " and that; when the clipboard did not take it, the note says so instead.
+std::string ExportNote(bool taken, std::string_view copied);
+
+// A hex text as placed, or what an empty one means.
+std::string HexCopied(std::string_view hex);
+// The HTML's length in characters as a person counts them (platform/characters.h).
+std::string HtmlCopied(engine::HtmlForm form, std::size_t characters);
+// The text placed when there was nothing to make HTML of.
+std::string NoHtmlCopied();
+// A picture: what it is, and its size.
+std::string ImageCopied(std::string_view what, int width, int height);
+// The 7 x 7 swatch, by the colour it holds.
+std::string SwatchCopied(std::string_view hex);
+
+}  // namespace window

@@ -241,10 +241,7 @@ TEST_F(ClipboardExportTest, BitmapExportKeepsTheTextsOwnBytes) {
 // Another program's image goes back as the bytes it came in; the next export, and Paste Image,
 // must still find it there rather than in a decoded picture of this program's own.
 TEST_F(ClipboardExportTest, AnotherProgramsImageSurvivesEveryExportAfterTheFirst) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(Filled(3, 2, MakeColour(10, 200, 30)).save(&buffer, "PNG"));
+    const QByteArray png = Encoded(Filled(3, 2, MakeColour(10, 200, 30)), "PNG");
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/png"), png);
     QGuiApplication::clipboard()->setMimeData(data);

@@ -13,21 +13,8 @@ namespace {
 using engine::MakeColour;
 using window::hexcol_2;
 
-// The window shown, with a blend from black to red, 00ACFF picked and a face and size chosen,
-// so that every export has something to place; its buttons take real mouse events.
-class ExportNoteTest : public ShownWindowTest {
+class ExportNoteTest : public ExportReadyWindowTest {
 protected:
-    void SetUp() override {
-        ShownWindowTest::SetUp();
-        window->Picture10.setBackColor(engine::kBlack);
-        window->Picture11.setBackColor(MakeColour(255, 0, 0));
-        window->Command15.press();
-        window->Combo1.setText("Times New Roman");
-        window->Combo2.setText("3. Small");
-        const engine::ColourValue picked = MakeColour(0x00, 0xAC, 0xFF);
-        window->Picture3.setBackColor(picked);
-        window->Label1.setCaption(engine::ToRawHex(picked));
-    }
     void click(platform::CommandButton& button, Qt::KeyboardModifiers modifiers = {}) {
         QTest::mouseClick(qwindow, Qt::LeftButton, modifiers, centreOf(button));
     }

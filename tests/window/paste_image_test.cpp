@@ -15,14 +15,6 @@
 namespace window_test {
 namespace {
 
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 class PasteImageTest : public WindowTest {
 protected:
     // Another program's clipboard, offering the formats in this order.

@@ -15,20 +15,8 @@ using engine::MakeColour;
 
 const QString kHtml = QStringLiteral("text/html");
 
-// The window shown, so that its buttons take real mouse and key events.
-class WebExportTest : public ShownWindowTest {
+class WebExportTest : public ExportReadyWindowTest {
 protected:
-    void SetUp() override {
-        ShownWindowTest::SetUp();
-        window->Picture10.setBackColor(engine::kBlack);
-        window->Picture11.setBackColor(MakeColour(255, 0, 0));
-        window->Command15.press();
-        window->Combo1.setText("Times New Roman");
-        window->Combo2.setText("3. Small");
-        const engine::ColourValue picked = MakeColour(0x00, 0xAC, 0xFF);
-        window->Picture3.setBackColor(picked);
-        window->Label1.setCaption(engine::ToRawHex(picked));
-    }
     static QWidget* Widget(platform::CommandButton& button) { return button.widget(); }
     static void Click(platform::CommandButton& button, Qt::KeyboardModifiers modifiers) {
         QTest::mouseClick(Widget(button), Qt::LeftButton, modifiers);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -103,6 +105,15 @@ protected:
 };
 
 // The window shown, for tests that drive it with real mouse events through its platform window.
+// The image as another program would offer it on the clipboard, in Qt's writer's `format`.
+inline QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 class ShownWindowTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -113,6 +124,23 @@ protected:
     }
 
     QWindow* qwindow = nullptr;
+};
+
+// The window shown, with a blend from black to red, 00ACFF picked and a face and size chosen,
+// so that every export has something to place; its buttons take real mouse and key events.
+class ExportReadyWindowTest : public ShownWindowTest {
+protected:
+    void SetUp() override {
+        ShownWindowTest::SetUp();
+        window->Picture10.setBackColor(engine::kBlack);
+        window->Picture11.setBackColor(engine::MakeColour(255, 0, 0));
+        window->Command15.press();
+        window->Combo1.setText("Times New Roman");
+        window->Combo2.setText("3. Small");
+        const engine::ColourValue picked = engine::MakeColour(0x00, 0xAC, 0xFF);
+        window->Picture3.setBackColor(picked);
+        window->Label1.setCaption(engine::ToRawHex(picked));
+    }
 };
 
 }  // namespace window_test

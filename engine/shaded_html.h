@@ -48,8 +48,6 @@ public:
     std::string Finish();
 
 private:
-    void WriteCharacter(std::string_view text, std::string_view webText, std::string_view colour,
-                        bool bold, bool italic);
     void WriteColourChange(std::string_view colour, bool bold, bool italic);
     void WriteText(std::string_view text, std::string_view webText);
     void OpenTag(HtmlOpenElements::Tag tag, std::string_view tagText, std::string_view colour = {});

@@ -187,23 +187,13 @@ int SingleByte(std::string_view character) {
     return character.size() == 1 ? static_cast<unsigned char>(character[0]) : -1;
 }
 
-// Whether two colour texts are equal. They are six bytes, asked for every character: a loop of
-// inline compares costs less than the library call that a string comparison makes.
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-void ShadedHtmlBuilder::AddCharacter(std::string_view character, std::string_view colour, bool bold,
-                                     bool italic) {
+void ShadedHtmlBuilder::AddAnyCharacter(std::string_view character, std::string_view colour,
+                                        bool bold, bool italic) {
     std::string kept;
     const std::string_view allowed = WithoutForbidden(character, kept);
-    const bool colourChanges = !hasPrevious_ || !SameText(colour, previousColour_);
+    const bool colourChanges = !hasPrevious_ || !SameColour(colour, previousColour_);
     const int byte = SingleByte(allowed);
     switch (byte) {
         case '\n':

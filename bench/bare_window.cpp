@@ -91,6 +91,9 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(window::kClientWidth, window::kClientHeight);
     window.setWindowTitle(QString::fromUtf8(window::kWindowCaption));
     BuildChildren(&window);
+    // After its runs the program shows the note of its last export: one label more.
+    const bool runs = argc > 1 && std::string_view(argv[1]) == "runs";
+    if (runs) new QLabel(QStringLiteral("Copied"), &window);
     window.show();
     if (!bench::WaitShownAndIdle(&window)) return 1;
     bench::Report(&window);

@@ -104,8 +104,8 @@ void HtmlOpenElements::Close(Tag tag) {
     Unlist(position);
 }
 
-void HtmlOpenElements::Text() {
-    if (list_.empty() || elements_[list_.back()].onStack) return;
+// The formatting that a close took off the stack but left listed, from the earliest such on.
+void HtmlOpenElements::ReopenFormatting() {
     std::size_t first = list_.size() - 1;
     while (first > 0 && !elements_[list_[first - 1]].onStack) --first;
     for (std::size_t i = first; i < list_.size(); ++i) {

@@ -35,8 +35,12 @@ public:
     // colour font shows, empty for the face font and for <b> and <i>.
     void Open(Tag tag, std::string_view attributes, std::string_view colour = {});
     void Close(Tag tag);
-    // Call before writing characters or a line break: the parser reopens formatting first.
-    void Text();
+    // Call before writing characters or a line break: the parser reopens formatting first. It
+    // comes before every character, and only a close leaves anything to reopen, so the check
+    // that nothing is waiting stays inline.
+    void Text() {
+        if (!list_.empty() && !elements_[list_.back()].onStack) ReopenFormatting();
+    }
     Style Shown() const;
     // The end tags that close everything still open, innermost first, and nothing else; the
     // model is empty afterwards. One end tag per element opened, at most.
@@ -56,6 +60,7 @@ private:
     void Pop();
     void Unlist(std::size_t listPosition);
     void ApplyNoahsArk(const Element& element);
+    void ReopenFormatting();
     // The position in the list of the last listed element with the tag, or npos.
     std::size_t LastListed(Tag tag) const;
 

@@ -19,21 +19,28 @@ constexpr std::string_view kWebTabText = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 constexpr std::string_view kBreak = "<br>";
 
 // The text a character stands for in the colour step; a character without an entity is itself.
+// Only single-byte characters have one, so the longer ones need no comparison.
 std::string_view EntityOf(std::string_view character) {
-    if (character == "\"") return "&quot";
-    if (character == "<") return "&lt";
-    if (character == ">") return "&gt";
-    if (character == "&") return "&amp";
-    return character;
+    if (character.size() != 1) return character;
+    switch (character[0]) {
+        case '"': return "&quot";
+        case '<': return "&lt";
+        case '>': return "&gt";
+        case '&': return "&amp";
+        default: return character;
+    }
 }
 
 // The same with the semicolon that HTML5 asks for.
 std::string_view WebEntityOf(std::string_view character) {
-    if (character == "\"") return "&quot;";
-    if (character == "<") return "&lt;";
-    if (character == ">") return "&gt;";
-    if (character == "&") return "&amp;";
-    return character;
+    if (character.size() != 1) return character;
+    switch (character[0]) {
+        case '"': return "&quot;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '&': return "&amp;";
+        default: return character;
+    }
 }
 
 // A byte that starts no UTF-8 sequence is passed on as it is.
@@ -71,6 +78,11 @@ bool IsForbiddenInText(char32_t code) {
 // The character without what HTML forbids in text; most often the character itself, then
 // nothing is copied.
 std::string_view WithoutForbidden(std::string_view character, std::string& kept) {
+    // Most characters are one byte: a lone byte above 0x7F starts no sequence and is kept.
+    if (character.size() == 1) {
+        const auto byte = static_cast<unsigned char>(character[0]);
+        return byte < 0x80 && IsForbiddenInText(byte) ? std::string_view() : character;
+    }
     const auto forbiddenAt = [&](std::size_t at, std::size_t& length) {
         char32_t code = 0;
         length = DecodeAt(character, at, code);
@@ -168,43 +180,47 @@ void ShadedHtmlBuilder::Begin(std::string_view face, double size, HtmlForm form)
     previousIsCarriageReturn_ = false;
 }
 
-void ShadedHtmlBuilder::AddCharacter(std::string_view character, std::string_view colour, bool bold,
-                                     bool italic) {
+namespace {
+
+// The one byte of a single-byte character, or none (-1) for a longer or an empty one.
+int SingleByte(std::string_view character) {
+    return character.size() == 1 ? static_cast<unsigned char>(character[0]) : -1;
+}
+
+}  // namespace
+
+void ShadedHtmlBuilder::AddAnyCharacter(std::string_view character, std::string_view colour,
+                                        bool bold, bool italic) {
     std::string kept;
     const std::string_view allowed = WithoutForbidden(character, kept);
-    const bool isSpace = allowed == kSpace;
-    if (allowed.empty()) {
-        // nothing that HTML may hold
-    } else if (allowed == "\n") {
-        // A line feed ends a line of its own; after a carriage return it is part of that break.
-        if (!previousIsCarriageReturn_) WriteText(kBreak, kBreak);
-    } else if (allowed == "\r") {
-        WriteText(kBreak, kBreak);
-    } else if (isSpace) {
-        // A run of spaces keeps its width in HTML only as a space followed by "&nbsp"s.
-        if (previousIsSpace_) {
-            WriteCharacter(kNbsp, kWebNbsp, colour, bold, italic);
-        } else {
-            WriteCharacter(kSpace, kSpace, colour, bold, italic);
-        }
-    } else if (allowed == "\t") {
-        WriteText(kTabText, kWebTabText);
-    } else {
-        WriteCharacter(EntityOf(allowed), WebEntityOf(allowed), colour, bold, italic);
+    const bool colourChanges = !hasPrevious_ || !SameColour(colour, previousColour_);
+    const int byte = SingleByte(allowed);
+    switch (byte) {
+        case '\n':
+            // A line feed ends a line of its own; after a carriage return it is part of that break.
+            if (!previousIsCarriageReturn_) WriteText(kBreak, kBreak);
+            break;
+        case '\r': WriteText(kBreak, kBreak); break;
+        case ' ':
+            // A run of spaces keeps its width in HTML only as a space followed by "&nbsp"s. A
+            // space shows no colour, so it never costs a tag; the next character takes the change.
+            if (previousIsSpace_) {
+                WriteText(kNbsp, kWebNbsp);
+            } else {
+                WriteText(kSpace, kSpace);
+            }
+            break;
+        case '\t': WriteText(kTabText, kWebTabText); break;
+        default:
+            if (allowed.empty()) break;  // nothing that HTML may hold
+            if (colourChanges) WriteColourChange(colour, bold, italic);
+            WriteText(EntityOf(allowed), WebEntityOf(allowed));
     }
     // Every position counts for the next comparison, also one that wrote nothing or no tag.
     hasPrevious_ = true;
-    previousColour_.assign(colour);
-    previousIsSpace_ = isSpace;
-    previousIsCarriageReturn_ = allowed == "\r";
-}
-
-void ShadedHtmlBuilder::WriteCharacter(std::string_view text, std::string_view webText,
-                                       std::string_view colour, bool bold, bool italic) {
-    const bool sameColour = hasPrevious_ && colour == previousColour_;
-    // A space shows no colour, so it never costs a tag; the next character takes the change.
-    if (!sameColour && text != kSpace && text != kNbsp) WriteColourChange(colour, bold, italic);
-    WriteText(text, webText);
+    if (colourChanges) previousColour_.assign(colour);
+    previousIsSpace_ = byte == ' ';
+    previousIsCarriageReturn_ = byte == '\r';
 }
 
 // The tags decide what the web form shows even when only the web form is written.

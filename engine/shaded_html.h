@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,19 @@ public:
     // colour tag is written only where the colour differs from that of the character before,
     // and never for a space, a line end or a tab. `bold` and `italic` shape each colour tag:
     // "<i>" and "<b>" after it, and "</i>", "</b>", "</font>" before every one but the first.
-    void AddCharacter(std::string_view character, std::string_view colour, bool bold, bool italic);
+    void AddCharacter(std::string_view character, std::string_view colour, bool bold, bool italic) {
+        // Nearly every character is one plain byte in the colour of the one before, which is only
+        // appended; that case stays inline, as it is taken a million times in a long text.
+        if (form_ == HtmlForm::Font && character.size() == 1 && IsPlainByte(character[0]) &&
+            hasPrevious_ && SameColour(colour, previousColour_)) {
+            open_.Text();
+            output_ += character[0];
+            previousIsSpace_ = false;
+            previousIsCarriageReturn_ = false;
+        } else {
+            AddAnyCharacter(character, colour, bold, italic);
+        }
+    }
 
     // Closes what is still open and hands the output over; Begin must come before the next
     // AddCharacter. The font form's end closes, innermost first, exactly the tags that a browser
@@ -48,8 +61,22 @@ public:
     std::string Finish();
 
 private:
-    void WriteCharacter(std::string_view text, std::string_view webText, std::string_view colour,
-                        bool bold, bool italic);
+    // A byte that is a character of its own, written as itself: no line end, tab, space, entity
+    // or control. A lone byte above 0x7F starts no sequence and is kept as it is.
+    static bool IsPlainByte(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > ' ' && byte != 0x7F && c != '"' && c != '&' && c != '<' && c != '>';
+    }
+    // A colour is six hex digits: a compare of that fixed length is inlined, where one of any
+    // length is a library call.
+    static bool SameColour(std::string_view a, std::string_view b) {
+        constexpr std::size_t kHexDigits = 6;
+        if (a.size() != b.size()) return false;
+        if (a.size() == kHexDigits) return std::memcmp(a.data(), b.data(), kHexDigits) == 0;
+        return a == b;
+    }
+    void AddAnyCharacter(std::string_view character, std::string_view colour, bool bold,
+                         bool italic);
     void WriteColourChange(std::string_view colour, bool bold, bool italic);
     void WriteText(std::string_view text, std::string_view webText);
     void OpenTag(HtmlOpenElements::Tag tag, std::string_view tagText, std::string_view colour = {});

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/font_conversion.h"
 #include "platform/png_encoding.h"
@@ -395,6 +396,18 @@ ClipboardItem QtClipboard::heldImage() const {
     return ClipboardItem::OfBitmap({});
 }
 
+namespace {
+
+// Whether `utf8` gives back the same bytes from its UTF-16 `text`: then it can go as text. ASCII
+// always does, and is told by one pass without converting back a text of a megabyte.
+bool ReadsBackAsItIs(const QString& text, const std::string& utf8) {
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii || text.toStdString() == utf8;
+}
+
+}  // namespace
+
 void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
     countReplacement();
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -403,16 +416,20 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
     // A clipboard manager (xfce4-clipman) takes over every target an exiting program offers but
     // the first one it lists: that place goes to TIMESTAMP, which Qt answers by itself.
     if (OnX11()) data->setData(QStringLiteral("TIMESTAMP"), QByteArray());
+    const std::string* placedText = nullptr;  // the text placed with setText, if any
+    QString placedUtf16;                      // and its UTF-16
     for (const ClipboardItem& item : items) {
         if (item.kind == ClipboardItem::Kind::Text) {
             const QString text = FromUtf8(item.text);
             // A text kept from another program goes back as it came, bad bytes and all, under
             // every UTF-8 text format (plain text is also offered as UTF8_STRING).
-            if (text.toStdString() != item.text) {
+            if (!ReadsBackAsItIs(text, item.text)) {
                 data->setData(kPlainText, ToByteArray(item.text));
                 data->setData(kUtf8Text, ToByteArray(item.text));
             } else {
                 data->setText(text);
+                placedText = &item.text;
+                placedUtf16 = text;
             }
             placed = true;
         } else if (item.kind == ClipboardItem::Kind::Encoded) {
@@ -420,7 +437,10 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
             data->setData(QString::fromStdString(item.format), ToByteArray(item.bytes));
             placed = true;
         } else if (item.kind == ClipboardItem::Kind::Html) {
-            data->setHtml(FromUtf8(item.text));
+            // The HTML is most often the text placed just before: its UTF-16 is shared, not
+            // converted again.
+            const bool same = placedText && *placedText == item.text;
+            data->setHtml(same ? placedUtf16 : FromUtf8(item.text));
             placed = true;
         } else if (!item.bitmap.isEmpty()) {
             data->setBitmap(item.bitmap.toQImage());

@@ -152,6 +152,10 @@ const HtmlCase kHtmlCases[] = {
     {"HighLatinCharacterIsItself", {"\u00E9"}, kNone, false, false,
      "<font color=\"FE0000\">\u00E9",
      "</font></font>"},
+    {"InOneColourEveryByteStillTakesItsRule",
+     {"a", "\xE9", "&", "\x01", " ", " ", "\n", "b"}, std::vector<std::string>(8, "123456"), false,
+     false, "<font color=\"123456\">a\xE9&amp &nbsp<br>b",
+     "</font></font>"},
 };
 // clang-format on
 

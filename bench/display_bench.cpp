@@ -51,6 +51,7 @@ constexpr Point kPaletteOrigin{17, 17};
 
 // The text image's frame with its scroll bar, and the text box below it.
 constexpr Rect kTextArea{248, 16, 226, 314};
+constexpr Rect kTextFrame{249, 17, 207, 183};  // inside the border
 constexpr Rect kTextBoxArea{248, 232, 225, 97};
 constexpr Rect kViewport{16, 16, 212, 82};
 
@@ -264,6 +265,10 @@ void PasteText(benchmark::State& state, const std::string& text) {
         for (int round = 0; round < 3 && pair.ok(); ++round)
             rounds.add(ClickToPainted(pair.program, kPasteText, kTextArea),
                        ClickToPainted(pair.floor, kPasteText, kTextArea));
+        // The floor stands for the same result: the text image it shows is the program's.
+        if (pair.ok() &&
+            session->pixels(pair.program, kTextFrame) != session->pixels(pair.floor, kTextFrame))
+            state.SkipWithError("the floor drew another text image");
     }
     if (!AllMeasured(state, rounds)) return;
     ReportTime(state, rounds);

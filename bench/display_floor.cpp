@@ -2,7 +2,8 @@
 // each doing the least that the same result needs, started and driven from outside exactly as
 // the program is. One window per mode, at the top left of the screen:
 //   paste-text                   a text box and the text image's frame; "Paste Text" puts the
-//                                clipboard's text into the box and repaints the frame
+//                                clipboard's text into the box and draws its characters into
+//                                the text image, as a freshly started program does
 //   html FILE FACE SIZE START END  "HTML Text Image Code to Clipboard" writes the HTML of the
 //                                text in FILE over the blend of START to END (0xBBGGRR) in one
 //                                plain loop and places it on the clipboard
@@ -19,8 +20,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,7 @@
 #include "engine/colour.h"
 #include "engine/shaded_image.h"
 #include "floor_widgets.h"
+#include "plain_text_image.h"
 
 namespace {
 
@@ -45,6 +49,9 @@ engine::ColourValue Colour(const char* text) {
 QPushButton* Button(QWidget* parent, const char* caption, QRect geometry) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
+    // As the program's buttons: a click leaves the focus where it was, so the control that had
+    // it does not repaint at the click.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -52,18 +59,32 @@ QPushButton* Button(QWidget* parent, const char* caption, QRect geometry) {
 
 void PasteText(QWidget& window) {
     auto* frame = new bench::Swatch(&window, {248, 16, 209, 185});
-    frame->setColour(qRgb(0, 0, 0));
-    auto* picture = new bench::ImageView(frame, {8, 0, 193, 185});
+    frame->setColour(qRgb(0x40, 0x40, 0x40));  // the border
+    auto* inside = new bench::Swatch(frame, {1, 1, 207, 183});
+    inside->setColour(qRgb(0, 0, 0));
+    auto* picture = new bench::ImageView(inside, {8, 0, 193, 185});
     picture->image.fill(Qt::black);
+    auto* bar = new QScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(456, 16, 17, 185);
+    bar->hide();
     auto* box = new QPlainTextEdit(&window);
     box->setGeometry(248, 232, 225, 97);
+    QFont boxFont(QStringLiteral("Liberation Sans"));
+    boxFont.setPixelSize(13);
+    boxFont.setBold(true);
+    box->setFont(boxFont);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(Button(&window, "Paste Text", {248, 336, 97, 20}), &QPushButton::clicked,
-                     [box, picture] {
-                         box->setPlainText(QGuiApplication::clipboard()->text());
-                         picture->update();
-                     });
+    auto textImage = std::make_shared<bench::PlainTextImage>();
+    QObject::connect(Button(&window, "Paste Text", {248, 336, 97, 20}), &QPushButton::clicked, [=] {
+        const QString text = QGuiApplication::clipboard()->text();
+        box->setPlainText(text);
+        textImage->draw(text, picture->image);
+        picture->resize(picture->image.size());
+        picture->update();
+        bar->setMaximum(std::max(picture->height() - 185, 0));
+        bar->setVisible(picture->height() > 185);
+    });
 }
 
 // ---- HTML

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
@@ -220,6 +221,19 @@ std::optional<Time> Session::lastPainted(const Program& program, Rect area, doub
         deadline = *last + After(quietMs);
     }
     return last;
+}
+
+std::vector<unsigned long> Session::pixels(const Program& program, Rect area) {
+    XImage* image =
+        XGetImage(display_, program.window, area.x, area.y, static_cast<unsigned>(area.width),
+                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<unsigned long> shown;
+    shown.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) shown.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return shown;
 }
 
 void Session::settle(const Program& program, double quietMs) {

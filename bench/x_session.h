@@ -67,6 +67,9 @@ public:
     // time of the last damage there, none when nothing was painted within `timeoutMs`.
     std::optional<Time> lastPainted(const Program& program, Rect area, double quietMs,
                                     double timeoutMs = 60000);
+    // The pixels shown in an area of the window, row by row as 0xRRGGBB; none when it cannot be
+    // read. The window must lie unobscured on the screen.
+    std::vector<unsigned long> pixels(const Program& program, Rect area);
     // Lets the window's painting settle: `quietMs` without any damage anywhere in it.
     void settle(const Program& program, double quietMs);
 

@@ -165,19 +165,29 @@ void InsertHeldText(QTextCursor& cursor, const QString& text) {
     const QTextCharFormat plain;
     const QTextBlockFormat afterLineEnd = ParagraphAfter(cursor.blockFormat(), false);
     const QTextBlockFormat afterLineFeed = ParagraphAfter(cursor.blockFormat(), true);
-    // Every break goes in as a paragraph of its own format, never in a run of text: Qt would give
-    // the paragraphs it makes of a text's line ends the format of the one they are typed into.
+    // Every break goes in as a paragraph of its own format: Qt would give the paragraphs it makes
+    // of a text's line ends the format of the one they are typed into. Once the cursor is in a
+    // paragraph that follows a lone line feed, that format is the one a lone line feed needs, so
+    // a run of lines ended so goes in as one text and Qt makes its paragraphs itself.
+    bool inLineFeedParagraph = false;
     qsizetype runStart = 0;
     const auto insertRun = [&](qsizetype end) {
         if (end > runStart) cursor.insertText(text.sliced(runStart, end - runStart), plain);
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (StartsLineEnd(text, i) || c == u'\n') {
+        if (c == u'\n') {
+            if (inLineFeedParagraph) continue;
             insertRun(i);
-            cursor.insertBlock(c == u'\n' ? afterLineFeed : afterLineEnd, plain);
-            if (c == u'\r') ++i;
+            cursor.insertBlock(afterLineFeed, plain);
+            inLineFeedParagraph = true;
             runStart = i + 1;
+        } else if (StartsLineEnd(text, i)) {
+            insertRun(i);
+            cursor.insertBlock(afterLineEnd, plain);
+            inLineFeedParagraph = false;
+            runStart = i + 2;
+            ++i;
         } else if (NeedsStandIn(c)) {
             insertRun(i);
             qsizetype end = i + 1;

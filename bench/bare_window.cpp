@@ -66,10 +66,10 @@ QWidget* Make(const window::ControlRow& row, std::map<std::string_view, QWidget*
 }
 
 // The window's face at the row's size in whole pixels at 96 dots per inch, as the window sets it.
-QFont Font(const platform::FontSpec& spec) {
+QFont Font(const platform::FontSpec& rowFont) {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
+    font.setPixelSize(static_cast<int>(std::lround(rowFont.points * 96.0 / 72.0)));
+    font.setBold(rowFont.bold);
     return font;
 }
 

@@ -30,6 +30,7 @@
 #include "engine/blend.h"
 #include "engine/colour.h"
 #include "engine/shaded_image.h"
+#include "floor_html.h"
 #include "floor_widgets.h"
 #include "plain_text_image.h"
 
@@ -89,48 +90,14 @@ void PasteText(QWidget& window) {
 
 // ---- HTML
 
-// The HTML of an ASCII text with neither bold nor italic: each character in the colour of its
-// bar column, a colour tag only where the colour changes (spaces, tabs and line ends take none),
-// a line break for a carriage return or a lone line feed, and at the end every tag closed.
+// The floor's HTML over a bar blended from `start` to `end`.
 std::string Html(const std::string& text, const std::string& face, int size,
                  engine::ColourValue start, engine::ColourValue end) {
     std::array<std::string, engine::kBlendColumns> hex;
     for (int column = 0; column < engine::kBlendColumns; ++column)
         hex[static_cast<std::size_t>(column)] =
             engine::ToHexText(engine::BlendColumnColour(start, end, column));
-    std::string html = "<font face=\"" + face + "\" size=" + std::to_string(size) + ">";
-    html.reserve(text.size() * 4);
-    const long long n = static_cast<long long>(text.size());
-    const std::string* previous = nullptr;
-    char before = 0;
-    std::size_t colourTags = 0;
-    for (long long i = 1; i <= n; ++i) {
-        const char c = text[static_cast<std::size_t>(i - 1)];
-        const std::string& colour = hex[static_cast<std::size_t>(engine::TextSampleColumn(n, i))];
-        if (c == '\r' || (c == '\n' && before != '\r')) {
-            html += "<br>";
-        } else if (c == ' ') {
-            html += before == ' ' ? "&nbsp" : " ";
-        } else if (c == '\t') {
-            html += "&nbsp&nbsp&nbsp&nbsp&nbsp";
-        } else if (c != '\n') {
-            if (!previous || *previous != colour) {
-                html += "<font color=\"" + colour + "\">";
-                ++colourTags;
-            }
-            switch (c) {
-                case '"': html += "&quot"; break;
-                case '<': html += "&lt"; break;
-                case '>': html += "&gt"; break;
-                case '&': html += "&amp"; break;
-                default: html += c;
-            }
-        }
-        previous = &colour;
-        before = c;
-    }
-    for (std::size_t tag = 0; tag <= colourTags; ++tag) html += "</font>";  // the face tag too
-    return html;
+    return bench::FloorHtml(text, face, std::to_string(size), hex);
 }
 
 void HtmlRun(QWidget& window, char** argv) {

@@ -22,6 +22,7 @@
 #include "engine/shaded_image.h"
 #include "event_driving.h"
 #include "figures.h"
+#include "floor_html.h"
 #include "floor_widgets.h"
 #include "platform/colour_conversion.h"
 
@@ -100,46 +101,6 @@ void HtmlClick(benchmark::State& state) {
     w.Text1.setText("");
 }
 
-// The least the same HTML needs, for an ASCII text with neither bold nor italic: one pass over
-// the characters writing each in the colour of its bar column, a colour tag only where the
-// colour changes (spaces, tabs and line ends take none), then the text on the clipboard.
-std::string FloorHtml(const std::string& text,
-                      const std::array<std::string, engine::kBlendColumns>& hex) {
-    std::string html = "<font face=\"Liberation Sans\" size=3>";
-    html.reserve(text.size() * 4);
-    const long long n = static_cast<long long>(text.size());
-    const std::string* previous = nullptr;
-    bool afterSpace = false;
-    std::size_t colourTags = 0;
-    for (long long i = 1; i <= n; ++i) {
-        const char c = text[static_cast<std::size_t>(i - 1)];
-        const std::string& colour = hex[static_cast<std::size_t>(engine::TextSampleColumn(n, i))];
-        if (c == '\r') {
-            html += "<br>";
-        } else if (c == ' ') {
-            html += afterSpace ? "&nbsp" : " ";
-        } else if (c == '\t') {
-            html += "&nbsp&nbsp&nbsp&nbsp&nbsp";
-        } else if (c != '\n') {
-            if (!previous || *previous != colour) {
-                html += "<font color=\"" + colour + "\">";
-                ++colourTags;
-            }
-            switch (c) {
-                case '"': html += "&quot"; break;
-                case '<': html += "&lt"; break;
-                case '>': html += "&gt"; break;
-                case '&': html += "&amp"; break;
-                default: html += c;
-            }
-        }
-        previous = &colour;
-        afterSpace = c == ' ';
-    }
-    for (std::size_t tag = 0; tag <= colourTags; ++tag) html += "</font>";  // the face tag too
-    return html;
-}
-
 void HtmlClickFloor(benchmark::State& state) {
     const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
     const std::array<std::string, engine::kBlendColumns> hex = BarHexTexts();
@@ -148,7 +109,8 @@ void HtmlClickFloor(benchmark::State& state) {
     button->setGeometry(16, 336, 209, 20);
     auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
     QObject::connect(button, &QPushButton::clicked, [&] {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(FloorHtml(text, hex)));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(bench::FloorHtml(text, "Liberation Sans", "3", hex)));
         swatch->setColour(swatch->colour() == kStart ? kEnd : kStart);
     });
     window.showAndSettle();

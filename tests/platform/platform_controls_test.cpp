@@ -53,6 +53,49 @@ TEST_F(ControlTest, UserClickOnAButtonRunsItsHandler) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The click handler asks which modifiers the click was made with; a nested press holds none,
+// and the outer click gets its own back.
+TEST_F(ControlTest, AClickTellsItsHandlerWhetherShiftOrCtrlWasHeld) {
+    platform::CommandButton button(form), inner(form);
+    button.setGeometry(10, 10, 80, 20);
+    struct Seen {
+        bool shift, control, innerShift, innerControl, afterShift, afterControl;
+    } seen{};
+    inner.onClick = [&] {
+        seen.innerShift = inner.clickedWithShift();
+        seen.innerControl = inner.clickedWithControl();
+    };
+    button.onClick = [&] {
+        seen.shift = button.clickedWithShift();
+        seen.control = button.clickedWithControl();
+        inner.press();
+        seen.afterShift = button.clickedWithShift();
+        seen.afterControl = button.clickedWithControl();
+    };
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers held;
+        bool shift, control;
+    } rows[] = {
+        {"plain", Qt::NoModifier, false, false},
+        {"Shift", Qt::ShiftModifier, true, false},
+        {"Ctrl", Qt::ControlModifier, false, true},
+        {"Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        seen = {true, true, true, true, true, true};
+        QTest::mouseClick(button.widget(), Qt::LeftButton, row.held);
+        EXPECT_EQ(seen.shift, row.shift);
+        EXPECT_EQ(seen.control, row.control);
+        EXPECT_FALSE(seen.innerShift || seen.innerControl) << "a press in code holds neither";
+        EXPECT_EQ(seen.afterShift, row.shift);
+        EXPECT_EQ(seen.afterControl, row.control);
+        EXPECT_FALSE(button.clickedWithShift() || button.clickedWithControl())
+            << "only while the click is handled";
+    }
+}
+
 TEST_F(ControlTest, LabelChangeRunsOnlyWhenTheCaptionReallyChanges) {
     platform::Label label(form);
     int changes = 0;

@@ -10,8 +10,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
+#include "platform/control.h"
 #include "platform/font_conversion.h"
 #include "platform/png_encoding.h"
 #include "platform/utf8.h"
@@ -277,6 +279,10 @@ int QtScreen::height() const { return QGuiApplication::primaryScreen()->geometry
 
 // Asking the font database whether a family exists costs a font match each time, and the face
 // list reads the names at start-up and again whenever a face is chosen: they are made once.
+void QtScreen::pickFromScreen(const Control& from, std::function<void(ScreenPick)> done) {
+    picker_.start(from.widget()->window(), std::move(done));
+}
+
 std::vector<std::string> QtScreen::fontNames() const {
     if (!fontNames_) fontNames_ = ScreenFamilies();
     return *fontNames_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard/qt_clipboard.h"
 #include "platform/qt_notes.h"
 #include "platform/qt_timer.h"
 #include "platform/services.h"
@@ -39,28 +40,6 @@ private:
 class QtEventPump : public EventPump {
 public:
     void processPendingEvents() override;
-};
-
-class X11Selection;
-class ClipboardOffer;
-
-class QtClipboard : public Clipboard {
-public:
-    QtClipboard();
-    ~QtClipboard() override;
-    std::string text() const override;
-    std::string textBytes() const override;
-    Bitmap bitmap() const override;
-    ClipboardItem heldImage() const override;
-    void replace(const std::vector<ClipboardItem>& items) override;
-    bool offersOwnContent() const override;
-
-private:
-    // What the clipboard offers, for the questions of one action.
-    std::unique_ptr<ClipboardOffer> offer() const;
-
-    mutable std::unique_ptr<X11Selection> x11_;
-    mutable bool x11Tried_ = false;
 };
 
 // The platform's own services, for the program and for tests that replace only some of them.

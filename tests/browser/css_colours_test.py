@@ -8,6 +8,7 @@
   Chromium as the same rgb().
 """
 
+import json
 import os
 import re
 import subprocess
@@ -83,7 +84,6 @@ def as_expected(computed):
 
 
 def read_in_chromium(browser, session, texts):
-    import json
     answers = []
     for i in range(0, len(texts), 2000):
         answers += browser.evaluate(session, READ % json.dumps(texts[i:i + 2000]))

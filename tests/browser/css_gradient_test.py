@@ -2,6 +2,7 @@
 against the image the plain click copies: within 2 per channel at every pixel where the image has
 256 positions or more along its axis, exactly where it has fewer (bands with hard stops)."""
 
+import base64
 import json
 import os
 import struct
@@ -72,7 +73,6 @@ def drawn(browser, image):
                                                         "scale": 1}}, session=session)
     finally:
         os.unlink(f.name)
-    import base64
     return png_pixels(base64.b64decode(shot["data"]))
 
 

@@ -51,15 +51,21 @@ bool ClearlyGivesBack(const engine::HslFigures& figures, ColourValue colour) {
            clear(rule.fraction(4), want.blue);
 }
 
-// For every colour: the figures give it back by the full rule (with its normalising), clear of
-// any half, and none of the three can lose a decimal and still do so.
-TEST(ShortestHsl, EveryColourComesBackAndNoFigureHasADecimalTooMany) {
+// Every colour, in sixteen slices of 16 blue values each, so that CTest runs them side by side
+// (the sanitizer build runs the whole at a tenth of the speed): the figures give the colour back
+// by the full rule (with its normalising), clear of any half, and none of the three can lose a
+// decimal and still do so.
+class ShortestHslSlices : public testing::TestWithParam<int> {};
+
+TEST_P(ShortestHslSlices, EveryColourComesBackAndNoFigureHasADecimalTooMany) {
+    constexpr int kSliceColours = 0x1000000 / 16;
     long long failures = 0;
     std::ostringstream first;
     const auto fail = [&](int value, const char* why) {
         if (failures++ < 5) first << engine::ToHexText(ColourValue(value)) << ": " << why << '\n';
     };
-    for (int value = 0; value <= 0xFFFFFF; ++value) {
+    const int sliceStart = GetParam() * kSliceColours;
+    for (int value = sliceStart; value < sliceStart + kSliceColours; ++value) {
         const ColourValue colour(value);
         engine::HslFigures figures = engine::ShortestHsl(colour);
         if (!(engine::HslToColour(figures.value()) == colour)) fail(value, "does not come back");
@@ -78,6 +84,8 @@ TEST(ShortestHsl, EveryColourComesBackAndNoFigureHasADecimalTooMany) {
     }
     EXPECT_EQ(failures, 0) << first.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(AllColours, ShortestHslSlices, testing::Range(0, 16));
 
 // The text itself, every 4099th colour: read back as written, with no trailing zero.
 TEST(HslText, ReadsBackAsTheSameColour) {

@@ -67,8 +67,8 @@ void hexcol_2::Command21_Click() {
     if (!sizePasses(Text3, kHorizontalRefused, width)) return;
     if (!sizePasses(Text2, kVerticalRefused, height)) return;
     drawShadedImage(width, height);
-    PlaceBitmapKeepingText(services.clipboard, Label8, Picture14.image());
-    sayCopied(Command21, ImageCopied("image", width, height));
+    const Lost lost = PlaceBitmapKeepingText(services.clipboard, Label8, Picture14.image());
+    sayCopied(Command21, ImageCopied("image", width, height), lost);
 }
 
 // Every line crosses the whole surface, so no pixel of its red background is left. The plan's

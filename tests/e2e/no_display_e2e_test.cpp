@@ -46,16 +46,19 @@ protected:
     std::string runtimeDirectory;
 };
 
-// The environment of a start: every variable named here is set to its value, or unset when the
-// value is empty.
-ProcessEnvironment StartEnvironment(const std::string& runtimeDirectory, const std::string& display,
-                                    const std::string& waylandDisplay,
-                                    const std::string& platform) {
+// What a start finds in its environment; an empty name is unset.
+struct Displays {
+    std::string x11;
+    std::string wayland;
+    std::string platform;
+};
+
+ProcessEnvironment StartEnvironment(const std::string& runtimeDirectory, const Displays& displays) {
     auto environment = ProcessEnvironment::inherited();
     environment.set("XDG_RUNTIME_DIR", runtimeDirectory);
-    for (const auto& [name, value] : {std::pair{"DISPLAY", display},
-                                      {"WAYLAND_DISPLAY", waylandDisplay},
-                                      {"QT_QPA_PLATFORM", platform}}) {
+    for (const auto& [name, value] : {std::pair{"DISPLAY", displays.x11},
+                                      {"WAYLAND_DISPLAY", displays.wayland},
+                                      {"QT_QPA_PLATFORM", displays.platform}}) {
         if (value.empty()) {
             environment.unset(name);
         } else {
@@ -65,80 +68,42 @@ ProcessEnvironment StartEnvironment(const std::string& runtimeDirectory, const s
     return environment;
 }
 
+CommandResult Start(const std::string& runtimeDirectory, const Displays& displays,
+                    const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{HuevaneE2eTest::programPath()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return runCommand(command, StartEnvironment(runtimeDirectory, displays));
+}
+
 TEST_F(NoDisplay, SaysWhyInOneLineAndExitsWithStatusOne) {
     struct Row {
         const char* name;
-        std::string display;
-        std::string waylandDisplay;
-        std::string platform;
+        Displays displays;
         std::vector<std::string> arguments;
         std::string said;
         bool whole;  // the line is exactly `said`, not only its start
     };
-    const std::string x11Display = UnservedX11Display();
+    const std::string x11 = UnservedX11Display();
     const std::string cannotConnect =
-        "huevane: cannot open the window: could not connect to display " + x11Display;
+        "huevane: cannot open the window: could not connect to display " + x11;
+    const std::string cannotOpen = "huevane: cannot open the window: ";
+    const std::string noDisplay =
+        "huevane: no display to open the window on: neither DISPLAY (X11) nor WAYLAND_DISPLAY "
+        "(Wayland) is set; start it from a desktop session, or name the X display to open it on, "
+        "as in 'huevane -display :0'";
     const Row rows[] = {
-        {"no display named",
-         "",
-         "",
-         "",
-         {},
-         "huevane: no display to open the window on: neither DISPLAY (X11) nor WAYLAND_DISPLAY "
-         "(Wayland) is set; start it from a desktop session, or name the X display to open it "
-         "on, as in 'huevane -display :0'",
-         true},
-        {"an X11 display nobody serves", x11Display, "", "", {}, cannotConnect, true},
-        {"-display naming one nobody serves",
-         "",
-         "",
-         "",
-         {"-display", x11Display},
-         cannotConnect,
-         true},
-        {"--display naming one nobody serves",
-         "",
-         "",
-         "",
-         {"--display", x11Display},
-         cannotConnect,
-         true},
-        {"-display with no name after it",
-         "",
-         "",
-         "",
-         {"-display"},
-         "huevane: no display to open the window on: ",
-         false},
-        {"a Wayland display nobody serves",
-         "",
-         "huevane-test-nobody",
-         "",
-         {},
-         "huevane: cannot open the window: ",
-         false},
-        {"a platform plugin that is not there",
-         "",
-         "",
-         "no-such-platform",
-         {},
-         "huevane: cannot open the window: ",
-         false},
-        {"-platform naming a plugin that is not there",
-         "",
-         "",
-         "",
-         {"-platform", "no-such-platform"},
-         "huevane: cannot open the window: ",
-         false},
+        {"no display named", {}, {}, noDisplay, true},
+        {"-display with no name after it", {}, {"-display"}, noDisplay, true},
+        {"an X11 display nobody serves", {x11, "", ""}, {}, cannotConnect, true},
+        {"-display naming one nobody serves", {}, {"-display", x11}, cannotConnect, true},
+        {"--display naming one nobody serves", {}, {"--display", x11}, cannotConnect, true},
+        {"a Wayland display nobody serves", {"", "huevane-test-nobody", ""}, {}, cannotOpen, false},
+        {"a platform plugin that is not there", {"", "", "no-such"}, {}, cannotOpen, false},
+        {"-platform naming a missing plugin", {}, {"-platform", "no-such"}, cannotOpen, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::vector<std::string> command{HuevaneE2eTest::programPath()};
-        command.insert(command.end(), row.arguments.begin(), row.arguments.end());
-        const CommandResult result = runCommand(
-            command,
-            StartEnvironment(runtimeDirectory, row.display, row.waylandDisplay, row.platform));
+        const CommandResult result = Start(runtimeDirectory, row.displays, row.arguments);
         ASSERT_TRUE(result.started) << result.describe();
         EXPECT_FALSE(result.timedOut) << "the program opened a window after all";
         EXPECT_EQ(result.exitCode, 1) << "it aborted or ended some other way: " << result.errors;
@@ -171,10 +136,7 @@ TEST_F(NoDisplay, HelpAndVersionAnswerAndExit) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::vector<std::string> command{HuevaneE2eTest::programPath()};
-        command.insert(command.end(), row.arguments.begin(), row.arguments.end());
-        const CommandResult result =
-            runCommand(command, StartEnvironment(runtimeDirectory, "", "", ""));
+        const CommandResult result = Start(runtimeDirectory, {}, row.arguments);
         ASSERT_TRUE(result.succeeded()) << result.describe();
         EXPECT_EQ(result.errors, "");
         EXPECT_EQ(result.output.substr(0, result.output.find('\n')), row.firstLine);

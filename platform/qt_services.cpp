@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWidget>
 #include <vector>
 
+#include "platform/control.h"
 #include "platform/font_conversion.h"
 
 namespace platform {
@@ -25,6 +27,10 @@ int QtScreen::height() const { return QGuiApplication::primaryScreen()->geometry
 
 // Asking the font database whether a family exists costs a font match each time, and the face
 // list reads the names at start-up and again whenever a face is chosen: they are made once.
+void QtScreen::pickFromScreen(const Control& from, std::function<void(ScreenPick)> done) {
+    picker_.start(from.widget()->window(), std::move(done));
+}
+
 std::vector<std::string> QtScreen::fontNames() const {
     if (!fontNames_) fontNames_ = ScreenFamilies();
     return *fontNames_;

@@ -8,6 +8,7 @@
 #include "platform/clipboard/qt_clipboard.h"
 #include "platform/qt_notes.h"
 #include "platform/qt_timer.h"
+#include "platform/screen_picker.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -22,10 +23,13 @@ public:
     int width() const override;
     int height() const override;
     std::vector<std::string> fontNames() const override;
+    void pickFromScreen(const Control& from, std::function<void(ScreenPick)> done) override;
+    void stopPickingFromScreen() override { picker_.stop(); }
 
 private:
     static std::vector<std::string> ScreenFamilies();
     mutable std::optional<std::vector<std::string>> fontNames_;
+    ScreenPicker picker_;
 };
 
 class QtPointer : public PointerService {

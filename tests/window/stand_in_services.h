@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt_services.h"
@@ -38,6 +39,18 @@ public:
     std::vector<std::string> fontNames() const override { return fonts; }
     std::vector<std::string> fonts{"Liberation Serif", "DejaVu Sans", "Liberation Sans",
                                    "Liberation Mono", "DejaVu Sans Mono"};
+    // A pick from the screen waits here until the test answers it, as a user would.
+    void pickFromScreen(const platform::Control&,
+                        std::function<void(platform::ScreenPick)> done) override {
+        ++picksAsked;
+        pendingPick = std::move(done);
+    }
+    void stopPickingFromScreen() override { pendingPick = nullptr; }
+    void answerPick(platform::ScreenPick pick) {
+        if (auto done = std::exchange(pendingPick, nullptr)) done(pick);
+    }
+    std::function<void(platform::ScreenPick)> pendingPick;
+    int picksAsked = 0;
 };
 
 // Counts how the pointer was set and how often pending events were let run.

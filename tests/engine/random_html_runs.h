@@ -63,35 +63,89 @@ inline std::string Hex(unsigned red, unsigned green, unsigned blue) {
 inline Run MakeRun(std::uint64_t seed) {
     Random random(seed);
     static const std::vector<std::string> kCharacters = {
-        "a", "b", "Z", "0", ".", "'", "=", " ", " ", " ", " ", "\r", "\n", "\r", "\n", "\t",
-        "&", "<", ">", "\"", "\xC3\xA9",  // é
-        "e\xCC\x81",                      // e and a combining acute
-        "\xCC\x81",                       // a combining acute alone
-        "\xE6\xBC\xA2", "\xE5\xAD\x97",   // CJK
-        "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",                          // thumb with skin tone
-        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9",              // a ZWJ pair
-        "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",                          // a flag
-        "\xC2\xA0", "\xE2\x80\xA8", "\xE2\x80\xA9",                  // NBSP, LS, PS
-        std::string(1, '\0'), "\x01", "\x7F", "\f", "\x0B",          // controls
-        "\xC2\x85", "\xEF\xB7\x90", "\xEF\xBF\xBE",                  // forbidden in HTML text
-        "a\x01", "\xC2\x85" "b", "\r\n", " \xCC\x81",                // mixed characters
-        "\x85", "\xE6\xBC", "\xF0\x9F\x91",                          // not UTF-8
+        "a",
+        "b",
+        "Z",
+        "0",
+        ".",
+        "'",
+        "=",
+        " ",
+        " ",
+        " ",
+        " ",
+        "\r",
+        "\n",
+        "\r",
+        "\n",
+        "\t",
+        "&",
+        "<",
+        ">",
+        "\"",
+        "\xC3\xA9",   // é
+        "e\xCC\x81",  // e and a combining acute
+        "\xCC\x81",   // a combining acute alone
+        "\xE6\xBC\xA2",
+        "\xE5\xAD\x97",                                  // CJK
+        "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",              // thumb with skin tone
+        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9",  // a ZWJ pair
+        "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",              // a flag
+        "\xC2\xA0",
+        "\xE2\x80\xA8",
+        "\xE2\x80\xA9",  // NBSP, LS, PS
+        std::string(1, '\0'),
+        "\x01",
+        "\x7F",
+        "\f",
+        "\x0B",  // controls
+        "\xC2\x85",
+        "\xEF\xB7\x90",
+        "\xEF\xBF\xBE",  // forbidden in HTML text
+        "a\x01",
+        "\xC2\x85"
+        "b",
+        "\r\n",
+        " \xCC\x81",  // mixed characters
+        "\x85",
+        "\xE6\xBC",
+        "\xF0\x9F\x91",  // not UTF-8
         "",
     };
     static const std::vector<std::string> kFaces = {
-        "Times New Roman", "Times New Roman", "Liberation Sans", "", "Georgia, serif",
-        "\"Comic Sans MS\", x", "My \"Font\"", "a<b>&c", "Arial;", "inherit",
-        "Fo\x01nt\n", "\xC3\x81rial\xE2\x80\xA8", "\xC2\x85Sans", "  ", "3D Font",
+        "Times New Roman", "Times New Roman",
+        "Liberation Sans", "",
+        "Georgia, serif",  "\"Comic Sans MS\", x",
+        "My \"Font\"",     "a<b>&c",
+        "Arial;",          "inherit",
+        "Fo\x01nt\n",      "\xC3\x81rial\xE2\x80\xA8",
+        "\xC2\x85Sans",    "  ",
+        "3D Font",
     };
     static const std::vector<double> kSizes = {
-        3, 3, 1, 7, 0, -2, 8, 1.5, -0.25, 0.1, 1e300,
-        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-        -0.0, 2147483648.0, 1e15, 1e-7,
+        3,
+        3,
+        1,
+        7,
+        0,
+        -2,
+        8,
+        1.5,
+        -0.25,
+        0.1,
+        1e300,
+        std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(),
+        -0.0,
+        2147483648.0,
+        1e15,
+        1e-7,
     };
     Run run{random.pick(kFaces), random.pick(kSizes), {}};
     const std::size_t lengthClass = random.below(10);
-    const std::size_t n = lengthClass < 7 ? random.below(60) : lengthClass < 9 ? random.below(300)
-                                                                              : 300 + random.below(700);
+    const std::size_t n = lengthClass < 7   ? random.below(60)
+                          : lengthClass < 9 ? random.below(300)
+                                            : 300 + random.below(700);
     // Colours: along a bar as the program samples it, from a few that repeat, or one for all.
     const std::size_t colourMode = random.below(3);
     const std::vector<std::string> fewColours = {Hex(255, 0, 0), Hex(0, 170, 0), Hex(0, 0, 255),

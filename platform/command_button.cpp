@@ -20,6 +20,7 @@ public:
     using QPushButton::QPushButton;
 
     bool shiftHeld() const { return modifiers_.testFlag(Qt::ShiftModifier); }
+    bool controlHeld() const { return modifiers_.testFlag(Qt::ControlModifier); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -58,19 +59,21 @@ CommandButton::CommandButton(Container& parent)
     : Control(new FocusShowingButton(parent.clientWidget())) {
     button()->setAutoDefault(false);
     button()->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(button(), &QPushButton::clicked, button(),
-                     [this] { click(static_cast<FocusShowingButton*>(button())->shiftHeld()); });
+    QObject::connect(button(), &QPushButton::clicked, button(), [this] {
+        const auto* held = static_cast<FocusShowingButton*>(button());
+        click({held->shiftHeld(), held->controlHeld()});
+    });
     button()->show();
 }
 
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
 
 // A click nested in another keeps its own state, and the outer one gets its own back.
-void CommandButton::click(bool withShift) {
-    const bool outer = clickedWithShift_;
-    clickedWithShift_ = withShift;
+void CommandButton::click(Modifiers held) {
+    const Modifiers outer = clickedWith_;
+    clickedWith_ = held;
     Fire(onClick);
-    clickedWithShift_ = outer;
+    clickedWith_ = outer;
 }
 
 void CommandButton::setCaption(const std::string& caption) {

@@ -17,22 +17,28 @@ public:
 
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
-    void press() { click(false); }
-    // Whether Shift was held for the click being handled, by the mouse or the keyboard; a
-    // press in code never is.
-    bool clickedWithShift() const { return clickedWithShift_; }
+    void press() { click({}); }
+    // Whether Shift or Ctrl was held for the click being handled, by the mouse or the keyboard;
+    // a press in code holds neither.
+    bool clickedWithShift() const { return clickedWith_.shift; }
+    bool clickedWithControl() const { return clickedWith_.control; }
     // The Esc key anywhere in the window presses a cancel button.
     void setCancel(bool cancel);
 
     Handler onClick;
 
 private:
+    struct Modifiers {
+        bool shift = false;
+        bool control = false;
+    };
+
     QPushButton* button() const;
-    void click(bool withShift);
+    void click(Modifiers held);
 
     std::string caption_;
     QObject* escape_ = nullptr;
-    bool clickedWithShift_ = false;
+    Modifiers clickedWith_;
 };
 
 }  // namespace platform

@@ -88,11 +88,11 @@ protected:
                 return true;
             }
             case QEvent::ShortcutOverride:
-            // Taken as a key press, so that no shortcut of the window (Escape's among them)
-            // takes the key from the pick.
-            event->accept();
-            return true;
-        case QEvent::KeyPress:
+                // Taken as a key press, so that no shortcut of the window (Escape's among them)
+                // takes the key from the pick.
+                event->accept();
+                return true;
+            case QEvent::KeyPress:
                 if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
                     finish({Outcome::Cancelled, {}});
                 return true;

@@ -8,10 +8,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <string>
 
 #include "platform/form.h"
+#include "platform/held_text.h"
 
 namespace platform_test {
 namespace {
@@ -241,6 +243,46 @@ TEST_F(TextBoxTest, AMillionCharactersAreHeldExactly) {
     EXPECT_TRUE(box.text() == text);
     selectAll();
     EXPECT_TRUE(box.selectedText() == text);
+}
+
+}  // namespace
+}  // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// A break that breaks no line shows as a small label naming it, at seven tenths of the text's
+// size and as tall as the text's ascent, so that the line keeps its height.
+TEST(StandInLabels, EachHeldBreakIsLabelledByItsNameAtSevenTenthsOfTheTextSize) {
+    const struct {
+        const char* name;
+        QString character;
+        QString label;
+    } rows[] = {
+        {"carriage return", QStringLiteral("\r"), QStringLiteral("CR")},
+        {"line separator", QString(QChar::LineSeparator), QStringLiteral("LS")},
+        {"paragraph separator", QString(QChar::ParagraphSeparator), QStringLiteral("PS")},
+        {"noncharacter Qt breaks at", QString(QChar(0xFDD0)), QStringLiteral("U+FDD0")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextDocument document;
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(20);
+        document.setDefaultFont(font);
+        platform::StandInLabels labels;
+        platform::ShowStandIns(document, labels);
+        QTextCursor cursor(&document);
+        platform::InsertHeldText(cursor, QStringLiteral("a") + row.character + QStringLiteral("b"));
+        cursor.setPosition(2);  // after the stand-in: its format is the one before the cursor
+        ASSERT_EQ(cursor.charFormat().objectType(), QTextFormat::UserObject + 1)
+            << "the break is not held by a stand-in";
+        QFont labelFont = font;
+        labelFont.setPixelSize(14);
+        const QSizeF size = labels.intrinsicSize(&document, 1, cursor.charFormat());
+        EXPECT_DOUBLE_EQ(size.width(), QFontMetricsF(labelFont).horizontalAdvance(row.label) + 4);
+        EXPECT_DOUBLE_EQ(size.height(), QFontMetricsF(font).ascent());
+    }
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ inline constexpr ControlRow kRows[] = {
         .tip("Hex code of the last colour picked")
         .description("Hex code RRGGBB of the picked colour."),
     Row("Command3", Button, form, {16, 152, 97, 20}, "Paste Image", bold)
-        .tip("Shows the clipboard's picture here, to pick colours from"),
+        .tip("Shows the clipboard's picture here, to pick colours from; Shift+click picks a "
+             "colour from anywhere on the screen"),
     Row("Command1", Button, form, {128, 152, 97, 20}, "Hex to Clipboard", bold)
         .tip("Copies the hex code RRGGBB; Shift+click copies #RRGGBB"),
     // Shown by Paste Image.

@@ -20,14 +20,15 @@
 #include "engine/palette.h"
 #include "figures.h"
 #include "platform/png_encoding.h"
-#include "x_session.h"
+#include "support/x_desktop.h"
+#include "support/x_server.h"
 
 namespace {
 
-using bench::x::Milliseconds;
-using bench::x::Program;
-using bench::x::Rect;
-using bench::x::Time;
+using support::Milliseconds;
+using support::Program;
+using support::Rect;
+using support::Time;
 
 // Where the window's controls are, in its client coordinates; the floors put theirs there too.
 struct Point {
@@ -60,7 +61,7 @@ constexpr double kKeyQuietMs = 150;  // shorter than the caret's blink
 constexpr int kRounds = 5;
 constexpr int kStartUps = 15;
 
-std::unique_ptr<bench::x::Session> session;
+std::unique_ptr<support::XDesktop> session;
 
 std::string TempFile(const std::string& name, const std::string& contents) {
     const std::string path = "/tmp/huevane-display-bench-" + std::to_string(getpid()) + "-" + name;
@@ -162,7 +163,7 @@ double ClickToPasted(const Program& p, Point at, const std::string& target, std:
     const Time sent = session->click(p, at.x, at.y);
     if (!session->waitOwnerChange()) return -1;
     const auto received = session->paste(target);
-    const double ms = Milliseconds(sent, bench::x::Now());
+    const double ms = Milliseconds(sent, support::Now());
     if (!received) return -1;
     if (got) *got = *received;
     return ms;
@@ -188,10 +189,10 @@ void BM_StartUp(benchmark::State& state) {
         for (int round = 0; round < kStartUps && !state.error_occurred(); ++round) {
             auto real = session->start({HUEVANE_PROGRAM});
             if (real) session->settle(*real, kQuietMs);
-            const double realMb = real ? bench::x::ResidentMb(real->pid) : 0;
+            const double realMb = real ? support::ResidentMb(real->pid) : 0;
             auto bare = session->start({HUEVANE_BARE_WINDOW, "stay"});
             if (bare) session->settle(*bare, kQuietMs);
-            const double bareMb = bare ? bench::x::ResidentMb(bare->pid) : 0;
+            const double bareMb = bare ? support::ResidentMb(bare->pid) : 0;
             if (real && bare) {
                 mapped.add(Milliseconds(real->started, real->mapped),
                            Milliseconds(bare->started, bare->mapped));
@@ -219,12 +220,12 @@ void BM_MemoryAfterClearText(benchmark::State& state) {
         for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
             Pair pair(state, {});
             if (!pair.ok()) break;
-            const double start = bench::x::ResidentMb(pair.program.pid);
+            const double start = support::ResidentMb(pair.program.pid);
             session->own({{"UTF8_STRING", MixedText(kCharacters)}});
             if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
                 ClickToPainted(pair.program, kClearText, kTextArea) < 0)
                 state.SkipWithError("an action showed no result");
-            resident.add(bench::x::ResidentMb(pair.program.pid), start);
+            resident.add(support::ResidentMb(pair.program.pid), start);
         }
         state.SetIterationTime(0.001);
     }
@@ -245,8 +246,8 @@ void BM_PeakWithLineEnds(benchmark::State& state) {
             if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
                 ClickToPainted(pair.floor, kPasteText, kTextArea) < 0)
                 state.SkipWithError("an action showed no result");
-            peak.add(bench::x::PeakResidentMb(pair.program.pid),
-                     bench::x::PeakResidentMb(pair.floor.pid));
+            peak.add(support::PeakResidentMb(pair.program.pid),
+                     support::PeakResidentMb(pair.floor.pid));
         }
         state.SetIterationTime(0.001);
     }
@@ -496,8 +497,11 @@ void Register(const char* name, void (*function)(benchmark::State&)) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    session = std::make_unique<bench::x::Session>();
-    if (!session->ok()) {
+    support::XServer server;
+    std::string error;
+    if (server.start({"-screen", "0", "1920x1200x24"}, "/dev/null", &error))
+        session = std::make_unique<support::XDesktop>(server.display());
+    if (!session || !session->ok()) {
         std::fprintf(stderr, "no private X server (Xvfb with XTest and DAMAGE): nothing timed\n");
         return 0;
     }

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "e2e_fixture.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "wayland_session.h"
 #include "window_points.h"
 #include "x11_session.h"
@@ -92,7 +92,7 @@ protected:
     // Waits until the window is drawn and stays the same; remembers where it is.
     bool waitUntilShown() {
         QImage previous;
-        const bool settled = waitUntil(
+        const bool settled = support::waitUntil(
             [&] {
                 if (!program->running()) return true;
                 const QImage shot = wayland->screenshot();
@@ -119,7 +119,7 @@ protected:
 
     void pickGreen() {
         clickAt(kPaletteGreen);
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(support::waitUntil([&] {
             const QImage shot = wayland->screenshot();
             const QPoint at = clientArea.topLeft() + kPickedSwatch;
             return shot.valid(at) && Pixel::fromRgb(shot.pixel(at)) == kGreen;
@@ -128,7 +128,7 @@ protected:
 
     X11Session x11;
     std::unique_ptr<WaylandSession> wayland;
-    ChildProcess* program = nullptr;
+    support::ChildProcess* program = nullptr;
     QRect clientArea;
 };
 
@@ -150,7 +150,7 @@ TEST_F(WaylandE2e, HexExportArrivesAndKeepsTheImageAnotherProgramCopied) {
     ASSERT_NO_FATAL_FAILURE(pickGreen());
 
     clickAt(kHexToClipboard);
-    ASSERT_TRUE(waitUntil([&] { return wayland->paste("text/plain") == "00FF00"; }))
+    ASSERT_TRUE(support::waitUntil([&] { return wayland->paste("text/plain") == "00FF00"; }))
         << "clipboard text: " << wayland->paste("text/plain").value_or("(none)");
     const QImage kept = wayland->pastePng().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(kept, picture) << "image on the clipboard: " << kept.width() << " x "
@@ -164,7 +164,7 @@ TEST_F(WaylandE2e, SevenBySevenExportArrivesAndKeepsTheTextAnotherProgramCopied)
 
     clickAt(kSevenBySevenToClipboard);
     QImage swatch;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         swatch = wayland->pastePng();
         return swatch.size() == QSize(7, 7);
     })) << "no 7 x 7 image on the clipboard";
@@ -202,7 +202,7 @@ protected:
 
 struct StateRequest {
     const char* name;
-    CommandResult (*request)(const WaylandSession& wayland, QRect clientArea);
+    support::CommandResult (*request)(const WaylandSession& wayland, QRect clientArea);
 };
 
 // The maximise button of a fixed-size window ended the program with a protocol error (its
@@ -244,7 +244,7 @@ TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText)
 
     clickAt(kHtmlToClipboard);
     std::optional<std::string> html;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         html = wayland->paste("text/plain");
         return html && TextOfHtml(*html).find(typed) != std::string::npos;
     })) << "clipboard text: "

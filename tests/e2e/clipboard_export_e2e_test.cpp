@@ -34,7 +34,8 @@ protected:
     }
 
     bool clipboardTextBecomes(const std::string& text) {
-        return support::waitUntil([&] { return readClipboardText() == std::optional<std::string>(text); });
+        return support::waitUntil(
+            [&] { return readClipboardText() == std::optional<std::string>(text); });
     }
 };
 
@@ -157,7 +158,8 @@ TEST_F(ClipboardExport, AHungClipboardOwnerDelaysAnExportByOneWaitAtMost) {
     ASSERT_TRUE(clipboard().freezeOwner());
     ASSERT_NO_FATAL_FAILURE(pickGreen());
     clickAt(kHexToClipboard.x(), kHexToClipboard.y());
-    EXPECT_TRUE(support::waitUntil([&] { return clipboard().owner() != hung; }, kOneWait + kMargin));
+    EXPECT_TRUE(
+        support::waitUntil([&] { return clipboard().owner() != hung; }, kOneWait + kMargin));
     EXPECT_EQ(readClipboardText(), std::optional<std::string>("00FF00"));
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
     EXPECT_TRUE(support::waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
@@ -195,11 +197,12 @@ TEST_F(ClipboardExport, AnOwnerThatNeverAnswersIsAskedOnceWhateverArrivesMeanwhi
         std::vector<std::string> argv = {HUEVANE_CLIPBOARD_OWNER};
         argv.insert(argv.end(), row.listed.begin(), row.listed.end());
         auto& owner = session().startClient(argv, "owner" + std::to_string(++number) + ".log");
-        ASSERT_TRUE(support::waitUntil([&] { return owner.log().find("owning") != std::string::npos; }))
-            << owner.log();
+        ASSERT_TRUE(support::waitUntil([&] {
+            return owner.log().find("owning") != std::string::npos;
+        })) << owner.log();
         clickAt(row.button.x(), row.button.y());
-        EXPECT_TRUE(support::waitUntil([&] { return owner.log().find("lost") != std::string::npos; },
-                              kOneWait + kMargin))
+        EXPECT_TRUE(support::waitUntil(
+            [&] { return owner.log().find("lost") != std::string::npos; }, kOneWait + kMargin))
             << "the export did not take the clipboard";
         ASSERT_TRUE(support::waitUntil(row.done));
         std::istringstream lines(owner.log());

@@ -38,8 +38,8 @@ TEST_F(ExportNoteE2e, HexExportShowsItsNoteBelowTheButtonAndItGoesAgain) {
     EXPECT_TRUE(support::waitUntil([&] {
         return !SameIn(window().clientImage(screenshot()), before, kBelowHexButton);
     })) << "no note below the button";
-    EXPECT_TRUE(
-        support::waitUntil([&] { return readClipboardText() == std::optional<std::string>("00FF00"); }));
+    EXPECT_TRUE(support::waitUntil(
+        [&] { return readClipboardText() == std::optional<std::string>("00FF00"); }));
 
     window().parkPointer();
     EXPECT_TRUE(support::waitUntil([&] {

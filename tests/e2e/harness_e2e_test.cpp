@@ -97,8 +97,9 @@ protected:
 // A forked grandchild that outlived its parent would keep a clipboard or the X server alive
 // after the test.
 TEST_F(ChildProcessStop, EndsWhatTheProgramForked) {
-    support::ChildProcess process({"sh", "-c", "sleep 60 & echo $!; wait"}, support::ProcessEnvironment::inherited(),
-                         scratchDirectory + "/child.log");
+    support::ChildProcess process({"sh", "-c", "sleep 60 & echo $!; wait"},
+                                  support::ProcessEnvironment::inherited(),
+                                  scratchDirectory + "/child.log");
     ASSERT_TRUE(process.started()) << process.startError();
     std::string grandchild;
     ASSERT_TRUE(support::waitUntil([&] {

@@ -76,7 +76,8 @@ TEST_F(NoDisplay, SaysWhyInOneLineAndExitsWithStatusOne) {
                 environment.set(name, value);
             }
         }
-        const support::CommandResult result = support::runCommand({HuevaneE2eTest::programPath()}, environment);
+        const support::CommandResult result =
+            support::runCommand({HuevaneE2eTest::programPath()}, environment);
         ASSERT_TRUE(result.started) << result.describe();
         EXPECT_FALSE(result.timedOut) << "the program opened a window after all";
         EXPECT_EQ(result.exitCode, 1) << "it aborted or ended some other way: " << result.errors;

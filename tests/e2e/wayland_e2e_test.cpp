@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
 #include "e2e_fixture.h"
 #include "pixel.h"
+#include "support/child_process.h"
 #include "support/wait.h"
 #include "wayland_session.h"
 #include "window_points.h"

@@ -133,7 +133,7 @@ support::ProcessEnvironment WaylandSession::clientEnvironment() const {
 }
 
 support::ChildProcess& WaylandSession::startClient(const std::vector<std::string>& argv,
-                                          const std::string& logName) {
+                                                   const std::string& logName) {
     return x11_.startClient(argv, clientEnvironment(), logName);
 }
 

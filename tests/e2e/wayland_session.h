@@ -43,7 +43,8 @@ public:
     // The environment of a Wayland client: WAYLAND_DISPLAY and XDG_RUNTIME_DIR set; DISPLAY
     // and QT_QPA_PLATFORM removed, as in a session without X11.
     support::ProcessEnvironment clientEnvironment() const;
-    support::ChildProcess& startClient(const std::vector<std::string>& argv, const std::string& logName);
+    support::ChildProcess& startClient(const std::vector<std::string>& argv,
+                                       const std::string& logName);
     support::CommandResult run(const std::vector<std::string>& argv) const;
 
     // A left click, or two in quick succession, at a position of the output.

@@ -81,7 +81,9 @@ std::uint32_t X11Clipboard::owner(const std::string& selection) const {
 
 bool X11Clipboard::freezeOwner() { return lastServer_ > 0 && ::kill(lastServer_, SIGSTOP) == 0; }
 
-support::CommandResult X11Clipboard::putText(const std::string& utf8) { return put("UTF8_STRING", utf8); }
+support::CommandResult X11Clipboard::putText(const std::string& utf8) {
+    return put("UTF8_STRING", utf8);
+}
 
 support::CommandResult X11Clipboard::putPng(const QImage& image) {
     QByteArray encoded;

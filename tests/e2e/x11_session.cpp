@@ -70,19 +70,20 @@ support::ProcessEnvironment X11Session::clientEnvironment() const {
 }
 
 support::CommandResult X11Session::run(const std::vector<std::string>& argv,
-                              std::chrono::milliseconds timeout) const {
+                                       std::chrono::milliseconds timeout) const {
     return support::runCommand(argv, clientEnvironment(), timeout);
 }
 
 support::ChildProcess& X11Session::startClient(const std::vector<std::string>& argv,
-                                      const std::string& logName) {
+                                               const std::string& logName) {
     return startClient(argv, clientEnvironment(), logName);
 }
 
 support::ChildProcess& X11Session::startClient(const std::vector<std::string>& argv,
-                                      const support::ProcessEnvironment& environment,
-                                      const std::string& logName) {
-    clients_.push_back(std::make_unique<support::ChildProcess>(argv, environment, scratchPath(logName)));
+                                               const support::ProcessEnvironment& environment,
+                                               const std::string& logName) {
+    clients_.push_back(
+        std::make_unique<support::ChildProcess>(argv, environment, scratchPath(logName)));
     return *clients_.back();
 }
 

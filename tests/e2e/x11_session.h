@@ -43,12 +43,14 @@ public:
 
     // Runs an X client to its end (for example xdotool) on the session's display.
     support::CommandResult run(const std::vector<std::string>& argv,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
+                               std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
     // Starts a long-running X client; the session owns it and stops it before the server.
-    support::ChildProcess& startClient(const std::vector<std::string>& argv, const std::string& logName);
+    support::ChildProcess& startClient(const std::vector<std::string>& argv,
+                                       const std::string& logName);
     // Same, with a prepared environment.
     support::ChildProcess& startClient(const std::vector<std::string>& argv,
-                              const support::ProcessEnvironment& environment, const std::string& logName);
+                                       const support::ProcessEnvironment& environment,
+                                       const std::string& logName);
 
     // A path in the session's scratch directory.
     std::string scratchPath(const std::string& name) const;

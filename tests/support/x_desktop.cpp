@@ -159,7 +159,7 @@ void XDesktop::type(const std::string& digits) {
 }
 
 std::optional<Time> XDesktop::lastPainted(const Program& program, Rect area, double quietMs,
-                                         double timeoutMs) {
+                                          double timeoutMs) {
     std::optional<Time> last;
     Time deadline = Now() + After(timeoutMs);
     XEvent event;

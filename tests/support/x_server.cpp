@@ -40,8 +40,8 @@ bool XServer::start(const std::vector<std::string>& options, const std::string& 
         *error = "no pipe for the display number";
         return false;
     }
-    std::vector<std::string> argv{"Xvfb", "-displayfd", std::to_string(report[1]), "-nolisten",
-                                  "tcp", "-noreset"};
+    std::vector<std::string> argv{"Xvfb",      "-displayfd", std::to_string(report[1]),
+                                  "-nolisten", "tcp",        "-noreset"};
     argv.insert(argv.end(), options.begin(), options.end());
     server_ = std::make_unique<ChildProcess>(argv, ProcessEnvironment::inherited(), logPath);
     close(report[1]);

@@ -240,7 +240,7 @@ void BM_PeakWithLineEnds(benchmark::State& state) {
     Rounds peak;
     for (auto _ : state) {
         for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
-            Pair pair(state, {"paste-text"});
+            Pair pair(state, {"paste-lines"});
             if (!pair.ok()) break;
             session->own({{"UTF8_STRING", std::string(1000000, '\n')}});
             if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
@@ -261,8 +261,8 @@ void BM_PeakWithLineEnds(benchmark::State& state) {
 void PasteText(benchmark::State& state, const std::string& text) {
     Rounds rounds;
     for (auto _ : state) {
+        session->own({{"UTF8_STRING", text}});  // before the floor starts: it reads it then
         Pair pair(state, {"paste-text"});
-        session->own({{"UTF8_STRING", text}});
         for (int round = 0; round < 3 && pair.ok(); ++round)
             rounds.add(ClickToPainted(pair.program, kPasteText, kTextArea),
                        ClickToPainted(pair.floor, kPasteText, kTextArea));
@@ -291,8 +291,8 @@ void BM_Keystroke(benchmark::State& state) {
     state.SetLabel("one keystroke after 500,000 LF-ended lines, key to painted");
     Rounds rounds;
     for (auto _ : state) {
-        Pair pair(state, {"paste-text"});
         session->own({{"UTF8_STRING", Lines(500000)}});
+        Pair pair(state, {"paste-text"});
         for (Program* p : {&pair.program, &pair.floor}) {
             if (!pair.ok()) break;
             ClickToPainted(*p, kPasteText, kTextArea);

@@ -63,6 +63,15 @@ void Swatch::mouseReleaseEvent(QMouseEvent* event) {
         onClick();
 }
 
+QPushButton* Button(QWidget* parent, const char* caption, QRect geometry,
+                    std::function<void()> onClick) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button, &QPushButton::clicked, std::move(onClick));
+    return button;
+}
+
 void FillColumns(QImage& image, const QRgb* row) {
     const int width = image.width();
     std::copy_n(row, width, reinterpret_cast<QRgb*>(image.scanLine(0)));

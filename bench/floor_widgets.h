@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -44,6 +45,11 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A button at its place that runs `onClick` when clicked. As the program's buttons, a click
+// leaves the focus where it was, so the control that had it does not repaint at the click.
+QPushButton* Button(QWidget* parent, const char* caption, QRect geometry,
+                    std::function<void()> onClick);
 
 // Writes `row` into the first line of `image` and copies it into every other line: the whole
 // drawing of a picture whose columns each hold one colour.

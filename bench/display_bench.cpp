@@ -25,6 +25,7 @@
 
 namespace {
 
+using bench::Median;
 using support::Milliseconds;
 using support::Program;
 using support::Rect;
@@ -86,13 +87,6 @@ std::string Lines(std::size_t lines) {
     text.reserve(lines * 3);
     for (std::size_t i = 0; i < lines; ++i) text += "ab\n";
     return text;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The rounds of a figure and its floor, each a time or a size, and their ratio round by round.

@@ -1,5 +1,7 @@
 #include "figures.h"
 
+#include <algorithm>
+
 namespace bench {
 
 void SetFloor(benchmark::State& state, double floor, const std::string& figure) {
@@ -17,6 +19,13 @@ void SetLimit(benchmark::State& state, double limit, const std::string& figure) 
 void SetSeries(benchmark::State& state, double characters, bool reference) {
     state.counters["series_chars"] = characters;
     if (reference) state.counters["series_reference"] = 1;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 std::string Thousands(long long n) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 // What scripts/bench-table reads from a benchmark's counters, so that each benchmark says itself
 // what its figure is measured against. A figure is the benchmark's time ("time", in its table
@@ -22,6 +23,9 @@ void SetFloor(benchmark::State& state, double floor, const std::string& figure =
 void SetRatioTarget(benchmark::State& state, double ratio, const std::string& figure = "time");
 void SetLimit(benchmark::State& state, double limit, const std::string& figure = "time");
 void SetSeries(benchmark::State& state, double characters, bool reference);
+
+// The middle of the values, or the mean of the two middle ones; 0 for none.
+double Median(std::vector<double> values);
 
 // "1,000,000": the figures' labels write their sizes as people read them.
 std::string Thousands(long long n);

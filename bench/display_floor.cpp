@@ -197,21 +197,9 @@ void ShadedImage(QWidget& window, char** argv) {
 // ---- Paste Image
 
 void PasteImage(QWidget& window) {
-    auto* palette = new bench::Swatch(&window, {17, 17, 209, 79});
-    auto* backdrop = new bench::Swatch(palette, {0, 0, 209, 81});
-    backdrop->setColour(qRgb(0, 0, 0));
-    auto* view = new bench::ImageView(backdrop, {16, 0, 73, 49});
-    auto* vertical = new QScrollBar(Qt::Vertical, &window);
-    vertical->setGeometry(16, 16, 17, 65);
-    auto* horizontal = new QScrollBar(Qt::Horizontal, &window);
-    horizontal->setGeometry(32, 80, 196, 17);
-    bench::Button(&window, "Paste Image", {16, 152, 97, 20}, [=] {
+    static bench::PasteImageFloor floor(window, [] {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        view->image = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
-        view->setGeometry(16, 0, view->image.width(), view->image.height());
-        horizontal->setRange(-16, view->image.width() - 209);
-        vertical->setRange(0, view->image.height() - 63);
-        view->update();
+        return QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
     });
 }
 

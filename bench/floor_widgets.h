@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 // The plain Qt widgets the floors are built from: what a program showing the same result needs
 // at the least, with none of the program's controls, scales or handlers.
@@ -50,6 +51,22 @@ protected:
 // leaves the focus where it was, so the control that had it does not repaint at the click.
 QPushButton* Button(QWidget* parent, const char* caption, QRect geometry,
                     std::function<void()> onClick);
+
+// The viewport of a pasted picture as plain widgets: a black backdrop clipping the image's view,
+// just right of the vertical bar, the bars' ranges set from the image's size; the bars, the
+// corner square and the switch button shown with the picture. "Paste Image" shows the image that
+// `take` gives.
+class PasteImageFloor {
+public:
+    PasteImageFloor(QWidget& window, std::function<QImage()> take);
+    QWidget* button() const { return button_; }
+    ImageView* view() const { return view_; }
+
+private:
+    std::vector<QWidget*> shown_;
+    ImageView* view_;
+    QWidget* button_;
+};
 
 // Writes `row` into the first line of `image` and copies it into every other line: the whole
 // drawing of a picture whose columns each hold one colour.

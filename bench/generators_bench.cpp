@@ -116,10 +116,10 @@ void HtmlClickFloor(benchmark::State& state) {
     window.showAndSettle();
     QGuiApplication::clipboard()->clear();
     bench::PaintWatch watch({swatch});
-    for (auto _ : bench::FloorTurns(state)) {
+    bench::TimeFloor(state, [&] {
         bench::Click(button);
         watch.waitPainted();
-    }
+    });
     if (QGuiApplication::clipboard()->text().toStdString() != ExpectedHtml(text))
         state.SkipWithError("the floor wrote other HTML");
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -212,10 +212,10 @@ void ShadedImageClickFloor(benchmark::State& state) {
     });
     window.showAndSettle();
     QGuiApplication::clipboard()->setText(kHeldText);
-    for (auto _ : bench::FloorTurns(state)) {
+    bench::TimeFloor(state, [&] {
         bench::Click(button);
         bench::Settle();
-    }
+    });
     if (!ClipboardHolds(Gradient(kLargest, mirrored), kHeldText))
         state.SkipWithError("the floor placed another image");
     QGuiApplication::clipboard()->clear();

@@ -119,10 +119,10 @@ void RunFloor(benchmark::State& state, bool pastes) {
     bench::TextImageFloor floor(window, w, pastes, state.range(2) == kOneLongLine);
     window.showAndSettle();
     bench::PaintWatch watch(floor.repainted());
-    for (auto _ : bench::FloorTurns(state)) {
+    bench::TimeFloor(state, [&] {
         bench::Click(floor.button());
         watch.waitPainted();
-    }
+    });
     Finish(state, watch, floor.shows(text));
     w.Text1.setText("");
     w.Text1.plainTextEdit()->document()->clearUndoRedoStacks();

@@ -119,27 +119,17 @@ void PasteLines(QWidget& window) {
 
 // ---- HTML
 
-// The floor's HTML over a bar blended from `start` to `end`.
-std::string Html(const std::string& text, const std::string& face, int size,
-                 engine::ColourValue start, engine::ColourValue end) {
-    std::array<std::string, engine::kBlendColumns> hex;
-    for (int column = 0; column < engine::kBlendColumns; ++column)
-        hex[static_cast<std::size_t>(column)] =
-            engine::ToHexText(engine::BlendColumnColour(start, end, column));
-    return bench::FloorHtml(text, face, std::to_string(size), hex);
-}
-
 void HtmlRun(QWidget& window, char** argv) {
     QFile file(QString::fromLocal8Bit(argv[2]));
     file.open(QIODevice::ReadOnly);
     const std::string text = file.readAll().toStdString();
     const std::string face = argv[3];
-    const int size = std::atoi(argv[4]);
+    const std::string size = argv[4];
     const engine::ColourValue start = Colour(argv[5]), end = Colour(argv[6]);
     auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
     bench::Button(&window, "HTML Text Image Code to Clipboard", {16, 336, 209, 20}, [=] {
-        QGuiApplication::clipboard()->setText(
-            QString::fromStdString(Html(text, face, size, start, end)));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(
+            bench::FloorHtml(text, face, size, bench::BarHexTexts(start, end))));
         swatch->setColour(ToRgb(engine::BlendColumnColour(start, end, 254)));
     });
 }
@@ -182,12 +172,8 @@ void ShadedImage(QWidget& window, char** argv) {
     const int level = std::atoi(argv[4]);
     auto* panel = new bench::Swatch(&window, {8, 280, 233, 113});
     bench::Button(panel, "Shaded Image to Clipboard", {8, 56, 209, 20}, [=] {
-        std::vector<QRgb> row(kLargest);
-        for (const engine::ShadedLine& line : engine::ShadedLinePlan(kLargest, false))
-            row[static_cast<std::size_t>(line.position)] =
-                ToRgb(engine::BlendColumnColour(start, end, line.column));
         QImage image(kLargest, kLargest, QImage::Format_RGB32);
-        bench::FillColumns(image, row.data());
+        bench::FillColumns(image, bench::GradientRow(kLargest, false, start, end).data());
         auto* data = new QMimeData;
         data->setData(QStringLiteral("image/png"), EncodePng(image, level));
         QGuiApplication::clipboard()->setMimeData(data);

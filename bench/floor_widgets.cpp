@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "engine/shaded_image.h"
 #include "event_driving.h"
+#include "platform/colour_conversion.h"
 
 namespace bench {
 
@@ -97,6 +99,24 @@ PasteImageFloor::PasteImageFloor(QWidget& window, std::function<QImage()> take) 
         for (QWidget* widget : shown_) widget->show();
         view_->update();
     });
+}
+
+std::array<std::string, engine::kBlendColumns> BarHexTexts(engine::ColourValue start,
+                                                           engine::ColourValue end) {
+    std::array<std::string, engine::kBlendColumns> hex;
+    for (int column = 0; column < engine::kBlendColumns; ++column)
+        hex[static_cast<std::size_t>(column)] =
+            engine::ToHexText(engine::BlendColumnColour(start, end, column));
+    return hex;
+}
+
+std::vector<QRgb> GradientRow(int length, bool mirrored, engine::ColourValue start,
+                              engine::ColourValue end) {
+    std::vector<QRgb> row(static_cast<std::size_t>(length));
+    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, mirrored))
+        row[static_cast<std::size_t>(line.position)] =
+            platform::ToQRgb(engine::BlendColumnColour(start, end, line.column));
+    return row;
 }
 
 void FillColumns(QImage& image, const QRgb* row) {

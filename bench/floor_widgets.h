@@ -3,8 +3,12 @@
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "engine/blend.h"
 
 // The plain Qt widgets the floors are built from: what a program showing the same result needs
 // at the least, with none of the program's controls, scales or handlers.
@@ -67,6 +71,14 @@ private:
     ImageView* view_;
     QWidget* button_;
 };
+
+// The blend bar's columns from `start` to `end` as hex text, for a floor's HTML.
+std::array<std::string, engine::kBlendColumns> BarHexTexts(engine::ColourValue start,
+                                                           engine::ColourValue end);
+// One line of the shaded image from `start` to `end`: each position of its axis in the bar
+// colour of its line, for a floor that copies it into every other line.
+std::vector<QRgb> GradientRow(int length, bool mirrored, engine::ColourValue start,
+                              engine::ColourValue end);
 
 // Writes `row` into the first line of `image` and copies it into every other line: the whole
 // drawing of a picture whose columns each hold one colour.

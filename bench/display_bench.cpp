@@ -64,12 +64,6 @@ constexpr int kStartUps = 15;
 
 std::unique_ptr<support::XDesktop> session;
 
-std::string TempFile(const std::string& name, const std::string& contents) {
-    const std::string path = "/tmp/huevane-display-bench-" + std::to_string(getpid()) + "-" + name;
-    std::ofstream(path, std::ios::binary) << contents;
-    return path;
-}
-
 // Words, the characters the HTML writes as entities, tabs and LF line ends.
 std::string MixedText(std::size_t characters) {
     static const std::string kWords =
@@ -205,25 +199,34 @@ void BM_StartUp(benchmark::State& state) {
     bench::SetRatioTarget(state, 1.06, "resident_MB");
 }
 
+// Three rounds of a memory figure, each with the program (and its floor) started afresh; false
+// when an action showed no result.
+bool MemoryRounds(benchmark::State& state, const std::vector<std::string>& floor,
+                  const std::function<bool(Pair&)> round) {
+    for (auto _ : state) {
+        for (int turn = 0; turn < 3 && !state.error_occurred(); ++turn) {
+            Pair pair(state, floor);
+            if (pair.ok() && !round(pair)) state.SkipWithError("an action showed no result");
+        }
+        state.SetIterationTime(0.001);
+    }
+    return !state.error_occurred();
+}
+
 // Clear Text keeps the text's undo copy, as UTF-16, and nothing more than 10 MB besides.
 void BM_MemoryAfterClearText(benchmark::State& state) {
     constexpr std::size_t kCharacters = 1000000;
     state.SetLabel("memory after Clear Text of 1 MB (floor: at start-up)");
     Rounds resident;
-    for (auto _ : state) {
-        for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
-            Pair pair(state, {});
-            if (!pair.ok()) break;
+    if (!MemoryRounds(state, {}, [&](Pair& pair) {
             const double start = support::ResidentMb(pair.program.pid);
             session->own({{"UTF8_STRING", MixedText(kCharacters)}});
-            if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
-                ClickToPainted(pair.program, kClearText, kTextArea) < 0)
-                state.SkipWithError("an action showed no result");
+            const bool shown = ClickToPainted(pair.program, kPasteText, kTextArea) >= 0 &&
+                               ClickToPainted(pair.program, kClearText, kTextArea) >= 0;
             resident.add(support::ResidentMb(pair.program.pid), start);
-        }
-        state.SetIterationTime(0.001);
-    }
-    if (state.error_occurred()) return;
+            return shown;
+        }))
+        return;
     ReportCounter(state, "resident_MB", resident);
     const double utf16Mb = 2.0 * kCharacters / (1024 * 1024);
     bench::SetLimit(state, Median(resident.floor) + 2 * utf16Mb + 10, "resident_MB");
@@ -232,20 +235,15 @@ void BM_MemoryAfterClearText(benchmark::State& state) {
 void BM_PeakWithLineEnds(benchmark::State& state) {
     state.SetLabel("peak memory, 1 MB of LF pasted (floor: QPlainTextEdit)");
     Rounds peak;
-    for (auto _ : state) {
-        for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
-            Pair pair(state, {"paste-lines"});
-            if (!pair.ok()) break;
+    if (!MemoryRounds(state, {"paste-lines"}, [&](Pair& pair) {
             session->own({{"UTF8_STRING", std::string(1000000, '\n')}});
-            if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
-                ClickToPainted(pair.floor, kPasteText, kTextArea) < 0)
-                state.SkipWithError("an action showed no result");
+            const bool shown = ClickToPainted(pair.program, kPasteText, kTextArea) >= 0 &&
+                               ClickToPainted(pair.floor, kPasteText, kTextArea) >= 0;
             peak.add(support::PeakResidentMb(pair.program.pid),
                      support::PeakResidentMb(pair.floor.pid));
-        }
-        state.SetIterationTime(0.001);
-    }
-    if (state.error_occurred()) return;
+            return shown;
+        }))
+        return;
     ReportCounter(state, "peak_MB", peak);
     bench::SetLimit(state, 1.2 * Median(peak.floor) + 10, "peak_MB");
 }
@@ -360,9 +358,10 @@ void BM_HtmlRun(benchmark::State& state) {
             state.SkipWithError("no HTML from the program");
             break;
         }
-        const std::string file = TempFile("html.txt", text);
+        // The floor takes the text from the clipboard as it starts.
+        session->own({{"UTF8_STRING", text}});
         auto floor =
-            session->start({HUEVANE_DISPLAY_FLOOR, "html", file, face, size,
+            session->start({HUEVANE_DISPLAY_FLOOR, "html", face, size,
                             Hex(PaletteColour(kStartPixel)), Hex(PaletteColour(kEndPixel))});
         if (!floor) {
             state.SkipWithError("the floor did not map its window");
@@ -374,7 +373,6 @@ void BM_HtmlRun(benchmark::State& state) {
             rounds.add(ClickToPasted(pair.program, kHtmlButton, "UTF8_STRING", &html),
                        ClickToPasted(*floor, kHtmlButton, "UTF8_STRING", &fromFloor));
         session->stop(*floor);
-        std::remove(file.c_str());
         if (html != first || html != fromFloor) state.SkipWithError("the floor wrote other HTML");
     }
     if (!AllMeasured(state, rounds)) return;
@@ -433,7 +431,7 @@ void BM_ShadedImage(benchmark::State& state) {
 // A 4000 x 4000 PNG, as another program offers it: smooth colours, every pixel its own.
 std::string LargePng() {
     constexpr int kSide = 4000;
-    const std::string path = TempFile("paste.ppm", "");
+    const std::string path = "/tmp/huevane-display-bench-" + std::to_string(getpid()) + ".ppm";
     {
         std::ofstream ppm(path, std::ios::binary);
         ppm << "P6\n" << kSide << " " << kSide << "\n255\n";

@@ -6,9 +6,9 @@
 //                                text that the clipboard held at start, made beforehand
 //   paste-lines                  the same for a text of line ends alone, with no window of the
 //                                program's in it, so that its memory is the least too
-//   html FILE FACE SIZE START END  "HTML Text Image Code to Clipboard" writes the HTML of the
-//                                text in FILE over the blend of START to END (0xBBGGRR) in one
-//                                plain loop and places it on the clipboard
+//   html FACE SIZE START END     "HTML Text Image Code to Clipboard" writes the HTML of the text
+//                                that the clipboard held at start over the blend of START to END
+//                                (0xBBGGRR) in one plain loop and places it on the clipboard
 //   shaded START END LEVEL       the panel's "Shaded Image to Clipboard" draws the 1530 x 1530
 //                                gradient as one row copied down and places it as PNG, encoded
 //                                once with libpng, rows filtered "up", at zlib level LEVEL
@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMimeData>
@@ -120,12 +119,9 @@ void PasteLines(QWidget& window) {
 // ---- HTML
 
 void HtmlRun(QWidget& window, char** argv) {
-    QFile file(QString::fromLocal8Bit(argv[2]));
-    file.open(QIODevice::ReadOnly);
-    const std::string text = file.readAll().toStdString();
-    const std::string face = argv[3];
-    const std::string size = argv[4];
-    const engine::ColourValue start = Colour(argv[5]), end = Colour(argv[6]);
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const std::string face = argv[2], size = argv[3];
+    const engine::ColourValue start = Colour(argv[4]), end = Colour(argv[5]);
     auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
     bench::Button(&window, "HTML Text Image Code to Clipboard", {16, 336, 209, 20}, [=] {
         QGuiApplication::clipboard()->setText(QString::fromStdString(
@@ -200,7 +196,7 @@ int main(int argc, char* argv[]) {
         PasteText(window);
     } else if (mode == "paste-lines") {
         PasteLines(window);
-    } else if (mode == "html" && argc == 7) {
+    } else if (mode == "html" && argc == 6) {
         HtmlRun(window, argv);
     } else if (mode == "shaded" && argc == 5) {
         ShadedImage(window, argv);

@@ -58,12 +58,7 @@ void HtmlClick(benchmark::State& state) {
     w.Text1.setText(text);
     QGuiApplication::clipboard()->clear();
     bench::Settle();
-    bench::PaintWatch watch({w.Picture3.clientWidget()});  // it shows the last sample
-    for (auto _ : state) {
-        bench::Click(w.Command13.widget());
-        watch.waitPainted();
-    }
-    if (watch.misses() > 0) state.SkipWithError("the swatch was not repainted");
+    bench::TimeClicks(state, w.Command13.widget(), {w.Picture3.clientWidget()});
     htmlOfTheWindow = QGuiApplication::clipboard()->text().toStdString();
     state.SetItemsProcessed(state.iterations() * state.range(0));
     w.Text1.setText("");
@@ -82,11 +77,7 @@ void HtmlClickFloor(benchmark::State& state) {
         });
     window.showAndSettle();
     QGuiApplication::clipboard()->clear();
-    bench::PaintWatch watch({swatch});
-    bench::TimeFloor(state, [&] {
-        bench::Click(button);
-        watch.waitPainted();
-    });
+    bench::TimeClicks(state, button, {swatch}, true);
     if (QGuiApplication::clipboard()->text().toStdString() != htmlOfTheWindow)
         state.SkipWithError("the floor wrote other HTML");
     state.SetItemsProcessed(state.iterations() * state.range(0));

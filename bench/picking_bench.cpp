@@ -92,10 +92,6 @@ bool ShowsPick(window::hexcol_2& w, QRgb colour) {
            PictureShows(w.Picture2, TintsOf(colour), engine::kTintColumns);
 }
 
-void CheckPaints(benchmark::State& state, const bench::PaintWatch& watch) {
-    if (watch.misses() > 0) state.SkipWithError("an action was not repainted");
-}
-
 // ---- Drag over the palette
 
 QImage PaletteImage() {
@@ -130,7 +126,7 @@ public:
     QPoint end(benchmark::State& state) {
         bench::Release(palette_, path_[k_]);
         bench::Settle();
-        CheckPaints(state, watch_);
+        if (watch_.misses() > 0) state.SkipWithError("a move was not repainted");
         return path_[k_];
     }
 
@@ -242,34 +238,19 @@ void BM_StripRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_StripRebuild);
 
-// A click on the swatch, each waited for until the strip is painted.
-void ClickSwatch(benchmark::State& state, QWidget* swatch, QWidget* strip, bool floor) {
-    bench::PaintWatch watch({strip});
-    const auto click = [&] {
-        bench::Click(swatch);
-        watch.waitPainted();
-    };
-    if (floor) {
-        bench::TimeFloor(state, click);
-    } else {
-        for (auto _ : state) click();
-    }
-    CheckPaints(state, watch);
-}
-
 void BM_SwatchClick(benchmark::State& state) {
     state.SetLabel("click on the picked-colour swatch (strip rebuilt)");
     window::hexcol_2& w = bench::TheWindow();
     w.Picture3.setBackColor(platform::FromQRgb(kPicked));
     bench::Settle();
-    ClickSwatch(state, w.Picture3.clientWidget(), w.Picture2.clientWidget(), false);
+    bench::TimeClicks(state, w.Picture3.clientWidget(), {w.Picture2.clientWidget()});
     if (!PictureShows(w.Picture2, TintsOf(kPicked), engine::kTintColumns))
         state.SkipWithError("wrong strip");
     if (state.error_occurred()) return;
     PickingFloor floor;
     floor.pick(kPicked);
     bench::Settle();
-    ClickSwatch(state, floor.swatch_, floor.strip_, true);
+    bench::TimeClicks(state, floor.swatch_, {floor.strip_}, true);
     if (!floor.shows(kPicked)) state.SkipWithError("the floor drew another strip");
 }
 BENCHMARK(BM_SwatchClick)->UseRealTime();
@@ -287,13 +268,9 @@ void BlendClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     SetStartAndEnd(w, kStart, kEnd);
     bench::Settle();
-    bench::PaintWatch watch({w.Picture10.clientWidget(), w.Picture11.clientWidget(),
-                             w.Picture12.clientWidget(), w.Picture9.clientWidget()});
-    for (auto _ : state) {
-        bench::Click(w.Command14.widget());
-        watch.waitPainted();
-    }
-    CheckPaints(state, watch);
+    bench::TimeClicks(state, w.Command14.widget(),
+                      {w.Picture10.clientWidget(), w.Picture11.clientWidget(),
+                       w.Picture12.clientWidget(), w.Picture9.clientWidget()});
     const QRgb start = Rgb(w.Picture10.backColor());
     const QRgb end = Rgb(w.Picture11.backColor());
     const bool swapped = (start == kEnd && end == kStart) || (start == kStart && end == kEnd);
@@ -357,12 +334,7 @@ private:
 
 void BlendClickFloor(benchmark::State& state) {
     BlendFloor floor(bench::TheWindow());
-    bench::PaintWatch watch(floor.repainted());
-    bench::TimeFloor(state, [&] {
-        bench::Click(floor.button());
-        watch.waitPainted();
-    });
-    CheckPaints(state, watch);
+    bench::TimeClicks(state, floor.button(), floor.repainted(), true);
     if (!floor.shows()) state.SkipWithError("the floor drew another blend");
 }
 

@@ -76,8 +76,7 @@ bool ImageMatchesGlyphs(window::hexcol_2& w, benchmark::State& state) {
     return drawn == rendered;
 }
 
-void Finish(benchmark::State& state, const bench::PaintWatch& watch, bool right) {
-    if (watch.misses() > 0) state.SkipWithError("a click was not repainted");
+void Finish(benchmark::State& state, bool right) {
     if (!right) state.SkipWithError("wrong text image");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -85,12 +84,8 @@ void Finish(benchmark::State& state, const bench::PaintWatch& watch, bool right)
 void RenderClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     Prepare(w, state);
-    bench::PaintWatch watch({w.Picture9.clientWidget()});
-    for (auto _ : state) {
-        bench::Click(w.Command6.widget());
-        watch.waitPainted();
-    }
-    Finish(state, watch, ImageMatchesGlyphs(w, state));
+    bench::TimeClicks(state, w.Command6.widget(), {w.Picture9.clientWidget()});
+    Finish(state, ImageMatchesGlyphs(w, state));
     state.counters["height"] = w.Picture9.height();
 }
 
@@ -99,12 +94,9 @@ void PasteText(benchmark::State& state) {
     const std::string text = PreparedText(state);
     Prepare(w, "before", static_cast<int>(state.range(1)));
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    bench::PaintWatch watch({w.Picture9.clientWidget(), w.Text1.plainTextEdit()->viewport()});
-    for (auto _ : state) {
-        bench::Click(w.Command11.widget());
-        watch.waitPainted();
-    }
-    Finish(state, watch, w.Text1.text() == text && ImageMatchesGlyphs(w, state));
+    bench::TimeClicks(state, w.Command11.widget(),
+                      {w.Picture9.clientWidget(), w.Text1.plainTextEdit()->viewport()});
+    Finish(state, w.Text1.text() == text && ImageMatchesGlyphs(w, state));
     state.counters["height"] = w.Picture9.height();
     w.Text1.setText("");
     w.Text1.plainTextEdit()->document()->clearUndoRedoStacks();
@@ -118,12 +110,8 @@ void RunFloor(benchmark::State& state, bool pastes) {
     bench::FloorWindow window;
     bench::TextImageFloor floor(window, w, pastes, state.range(2) == kOneLongLine);
     window.showAndSettle();
-    bench::PaintWatch watch(floor.repainted());
-    bench::TimeFloor(state, [&] {
-        bench::Click(floor.button());
-        watch.waitPainted();
-    });
-    Finish(state, watch, floor.shows(text));
+    bench::TimeClicks(state, floor.button(), floor.repainted(), true);
+    Finish(state, floor.shows(text));
     w.Text1.setText("");
     w.Text1.plainTextEdit()->document()->clearUndoRedoStacks();
 }

@@ -49,12 +49,7 @@ void PasteImageClick(benchmark::State& state) {
         state.SkipWithError("Paste Image does not show the clipboard's image in the viewport");
         return;
     }
-    bench::PaintWatch watch({w.Picture5.clientWidget()});
-    for (auto _ : state) {
-        bench::Click(w.Command3.widget());
-        watch.waitPainted();
-    }
-    if (watch.misses() > 0) state.SkipWithError("the pasted image was not repainted");
+    bench::TimeClicks(state, w.Command3.widget(), {w.Picture5.clientWidget()});
     if (!ViewportShows(w, image)) state.SkipWithError("wrong pasted image");
 }
 
@@ -64,12 +59,7 @@ void PasteImageClickFloor(benchmark::State& state) {
     bench::FloorWindow window;
     bench::PasteImageFloor floor(window, [] { return QGuiApplication::clipboard()->image(); });
     window.showAndSettle();
-    bench::PaintWatch watch({floor.view()});
-    bench::TimeFloor(state, [&] {
-        bench::Click(floor.button());
-        watch.waitPainted();
-    });
-    if (watch.misses() > 0) state.SkipWithError("the floor's image was not repainted");
+    bench::TimeClicks(state, floor.button(), {floor.view()}, true);
     if (!floor.view()->isVisible() || floor.view()->image != image)
         state.SkipWithError("the floor shows another image");
 }

@@ -23,6 +23,7 @@ public:
         return platform::ClipboardItem::OfBitmap(offeredBitmap);
     }
     void replace(const std::vector<platform::ClipboardItem>& items) override { placed = items; }
+    bool offersOwnContent() const override { return true; }
 
     std::string offeredText;
     platform::Bitmap offeredBitmap;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt_services.h"
+#include "tests/window/stand_in_services.h"
 #include "window/hexcol_2.h"
 
 namespace fuzz {
@@ -25,17 +25,13 @@ inline QApplication& OffscreenApplication() {
     return application;
 }
 
-// Nobody answers a message box during fuzzing: every one is cancelled.
-class CancellingMessageBox : public platform::MessageBoxService {
-public:
-    int show(const std::string&, int, const std::string&) override { return kCancel; }
-};
-
+// The window is built with the same stand-in services as the window tests'; nobody answers a
+// message box during fuzzing, so every one is cancelled.
 inline window::hexcol_2& OffscreenWindow() {
     OffscreenApplication();
-    static platform::QtServices qt;
-    static CancellingMessageBox messageBox;
-    static window::hexcol_2 window({messageBox, qt.screen, qt.pointer, qt.events, qt.clipboard});
+    static window_test::StandInServices services;
+    services.messageBox.answer = platform::MessageBoxService::kCancel;
+    static window::hexcol_2 window(services.services());
     return window;
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard/qt_clipboard.h"
 #include "platform/qt_notes.h"
 #include "platform/qt_timer.h"
+#include "platform/screen_picker.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -21,10 +23,13 @@ public:
     int width() const override;
     int height() const override;
     std::vector<std::string> fontNames() const override;
+    void pickFromScreen(const Control& from, std::function<void(ScreenPick)> done) override;
+    void stopPickingFromScreen() override { picker_.stop(); }
 
 private:
     static std::vector<std::string> ScreenFamilies();
     mutable std::optional<std::vector<std::string>> fontNames_;
+    ScreenPicker picker_;
 };
 
 class QtPointer : public PointerService {
@@ -39,28 +44,6 @@ private:
 class QtEventPump : public EventPump {
 public:
     void processPendingEvents() override;
-};
-
-class X11Selection;
-class ClipboardOffer;
-
-class QtClipboard : public Clipboard {
-public:
-    QtClipboard();
-    ~QtClipboard() override;
-    std::string text() const override;
-    std::string textBytes() const override;
-    Bitmap bitmap() const override;
-    ClipboardItem heldImage() const override;
-    void replace(const std::vector<ClipboardItem>& items) override;
-    bool offersOwnContent() const override;
-
-private:
-    // What the clipboard offers, for the questions of one action.
-    std::unique_ptr<ClipboardOffer> offer() const;
-
-    mutable std::unique_ptr<X11Selection> x11_;
-    mutable bool x11Tried_ = false;
 };
 
 // The platform's own services, for the program and for tests that replace only some of them.

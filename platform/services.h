@@ -24,6 +24,14 @@ public:
     virtual int show(const std::string& text, int type, const std::string& title) = 0;
 };
 
+// What a pick from the screen came to: a colour, nothing because the user cancelled, or nothing
+// because this desktop gives the program no way to read the screen (no portal, or it refused).
+struct ScreenPick {
+    enum class Outcome { Picked, Cancelled, NoPortal, PointerBusy };
+    Outcome outcome = Outcome::Cancelled;
+    engine::ColourValue colour;
+};
+
 class ScreenService {
 public:
     virtual ~ScreenService() = default;
@@ -31,6 +39,16 @@ public:
     virtual int height() const = 0;
     // The screen fonts in the platform's order.
     virtual std::vector<std::string> fontNames() const = 0;
+    // Lets the user take the colour of any pixel of the screen, from the window of `from`.
+    // `done` runs once, later, from the event loop, never during this call; a new pick ends the
+    // one under way without running its `done`. A screen with no picker of its own (an offscreen
+    // stand-in) never answers.
+    virtual void pickFromScreen(const Control& from, std::function<void(ScreenPick)> done) {
+        static_cast<void>(from);
+        static_cast<void>(done);
+    }
+    // Ends a pick still under way without running its `done`.
+    virtual void stopPickingFromScreen() {}
 };
 
 enum class Pointer { Default = 0, Hourglass = 11 };

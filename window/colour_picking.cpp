@@ -1,10 +1,20 @@
 #include "engine/colour.h"
 #include "platform/number_text.h"
+#include "window/appearance.h"
 #include "window/hexcol_2.h"
 
 namespace window {
 
 namespace {
+
+constexpr const char* kNoScreenPortal =
+    "Picking from the screen needs the desktop's portal, which did not answer; a screenshot "
+    "can be pasted with Paste Image and picked from";
+constexpr const char* kPointerBusy = "Another program holds the pointer: nothing was picked";
+// Advice takes longer to read than a note of what was done.
+constexpr int kAdviceMilliseconds = 2 * kNoteMilliseconds;
+
+std::string ScreenPickNote(const std::string& hex) { return "Picked " + hex + " from the screen"; }
 
 // A drag flag is set when its caption, read as a number, is 1.
 bool IsSet(const platform::Label& flag) { return platform::NumberFromText(flag.caption()) == 1; }
@@ -97,10 +107,39 @@ void hexcol_2::Picture2_MouseUp(int, int, double, double) { Label7.setCaption("0
 void hexcol_2::Picture10_Click() { pickSwatch(Picture10); }
 void hexcol_2::Picture11_Click() { pickSwatch(Picture11); }
 
-void hexcol_2::pickSwatch(const platform::PictureBox& swatch) {
-    Picture3.setBackColor(swatch.backColor());
+void hexcol_2::pickSwatch(const platform::PictureBox& swatch) { pickColour(swatch.backColor()); }
+
+// A colour from outside the pictures becomes the picked colour as a swatch's does: the swatch,
+// the hex display, and the tint strip rebuilt around it.
+void hexcol_2::pickColour(ColourValue colour) {
+    Picture3.setBackColor(colour);
     Label1.setCaption(engine::ToRawHex(Picture3.backColor()));
     Command2.press();
+}
+
+// The eyedropper of Shift+click on "Paste Image": the next press anywhere on the screen takes
+// the colour of the pixel under it. The window goes on answering while the user looks.
+void hexcol_2::pickFromScreen() {
+    services.screen.pickFromScreen(
+        Command3, [this](const platform::ScreenPick& pick) { takeScreenPick(pick); });
+}
+
+void hexcol_2::takeScreenPick(const platform::ScreenPick& pick) {
+    using Outcome = platform::ScreenPick::Outcome;
+    switch (pick.outcome) {
+        case Outcome::Picked:
+            pickColour(pick.colour);
+            services.notes.show(Command3, ScreenPickNote(engine::ToHexText(pick.colour)),
+                                kNoteMilliseconds);
+            return;
+        case Outcome::Cancelled: return;
+        case Outcome::NoPortal:
+            services.notes.show(Command3, kNoScreenPortal, kAdviceMilliseconds);
+            return;
+        case Outcome::PointerBusy:
+            services.notes.show(Command3, kPointerBusy, kNoteMilliseconds);
+            return;
+    }
 }
 
 void hexcol_2::Picture3_Click() { Command2.press(); }

@@ -27,6 +27,8 @@ using engine::ColourValue;
 class hexcol_2 {
 public:
     explicit hexcol_2(platform::Services services);
+    // A pick from the screen still under way answers no window that is gone.
+    ~hexcol_2() { services.screen.stopPickingFromScreen(); }
     hexcol_2(const hexcol_2&) = delete;
     hexcol_2& operator=(const hexcol_2&) = delete;
 
@@ -182,6 +184,9 @@ private:
     void dragOverImageSource(const platform::PictureBox& source, double x, double y);
     void pickFromBlendBar(double x, double y);
     void pickSwatch(const platform::PictureBox& swatch);
+    void pickColour(ColourValue colour);
+    void pickFromScreen();
+    void takeScreenPick(const platform::ScreenPick& pick);
 
     // Text image (its state and free helpers: text_image.h)
     void renderTextImage();

@@ -23,7 +23,10 @@ constexpr const char* kNoPicture = "No picture on the clipboard";
 // bars stop at the ends of their 16-bit range, so of an image wider than 32976 pixels (taller
 // than 32830) only the part they reach can be brought into view. With no picture on the
 // clipboard the image is empty, with a drawing area of nothing, and the bars slide nothing.
+//
+// Shift+click leaves the viewport alone and picks a colour from anywhere on the screen instead.
 void hexcol_2::Command3_Click() {
+    if (Command3.clickedWithShift()) return pickFromScreen();
     VScroll1.setVisible(true);
     HScroll1.setVisible(true);
     Command5.setCaption(kShowsImage);

@@ -10,81 +10,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt_services.h"
-#include "tests/platform/manual_timer.h"
+#include "tests/window/stand_in_services.h"
 #include "window/hexcol_2.h"
 
 namespace window_test {
 
-// A message box that answers by itself and remembers what it was asked.
-class AnsweringMessageBox : public platform::MessageBoxService {
-public:
-    int show(const std::string& text, int type, const std::string& title) override {
-        shown.push_back({text, type, title});
-        return answer;
-    }
-    struct Shown {
-        std::string text;
-        int type;
-        std::string title;
-    };
-    std::vector<Shown> shown;
-    int answer = kOk;
-};
-
-// A screen of a fixed size whose font list is in an order that is not alphabetical.
-class FixedScreen : public platform::ScreenService {
-public:
-    int width() const override { return 1280; }
-    int height() const override { return 1024; }
-    std::vector<std::string> fontNames() const override { return fonts; }
-    std::vector<std::string> fonts{"Liberation Serif", "DejaVu Sans", "Liberation Sans",
-                                   "Liberation Mono", "DejaVu Sans Mono"};
-};
-
-// Counts how the pointer was set and how often pending events were let run.
-class RecordingPointer : public platform::PointerService {
-public:
-    void setPointer(platform::Pointer pointer) override { history.push_back(pointer); }
-    std::vector<platform::Pointer> history;
-};
-
-class CountingEventPump : public platform::EventPump {
-public:
-    void processPendingEvents() override {
-        ++count;
-        if (duringPump) duringPump();
-        real.processPendingEvents();
-    }
-    int count = 0;
-    std::function<void()> duringPump;
-    platform::QtEventPump real;
-};
-
-// A clock that moves on by one millisecond each time it is read, so that a long action lets events
-// through at the same points on every machine.
-class SteppingClock : public platform::Clock {
-public:
-    std::chrono::steady_clock::time_point now() const override { return time += step; }
-    std::chrono::steady_clock::duration step = std::chrono::milliseconds(1);
-    mutable std::chrono::steady_clock::time_point time;
-};
-
-using platform_test::ManualTimer;
-
 // The real main window on the offscreen platform, with the parts a person would answer or
-// see replaced. The clipboard is the platform's own (in-process on offscreen); the notes are the
-// platform's own on a timer that the test runs out.
-class WindowTest : public ::testing::Test {
+// see replaced.
+class WindowTest : public ::testing::Test, protected StandInServices {
 protected:
     void SetUp() override {
         qtServices.clipboard.clear();
         window = std::make_unique<window::hexcol_2>(services());
-    }
-    platform::Services services() {
-        return {messageBox, screen, pointer, events, qtServices.clipboard, clock, notes};
     }
     // The text of the note on show now, or nothing.
     std::optional<std::string> shownNote() const {
@@ -93,14 +34,6 @@ protected:
         return note->text().toStdString();
     }
 
-    platform::QtServices qtServices;
-    AnsweringMessageBox messageBox;
-    FixedScreen screen;
-    RecordingPointer pointer;
-    CountingEventPump events;
-    SteppingClock clock;
-    ManualTimer noteTimer;
-    platform::QtNotes notes{noteTimer};
     std::unique_ptr<window::hexcol_2> window;
 };
 

@@ -77,7 +77,9 @@ protected:
     }
 
     // What the program is started with, once Weston runs.
-    virtual ProcessEnvironment programEnvironment() { return wayland->clientEnvironment(); }
+    virtual support::ProcessEnvironment programEnvironment() {
+        return wayland->clientEnvironment();
+    }
 
     void TearDown() override {
         if (HasFailure()) {
@@ -260,13 +262,13 @@ TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText)
 // on a private session bus; the window answers while the portal keeps it waiting.
 class PortalPickE2e : public WaylandE2e {
 protected:
-    ProcessEnvironment programEnvironment() override {
-        ProcessEnvironment environment = wayland->clientEnvironment();
+    support::ProcessEnvironment programEnvironment() override {
+        support::ProcessEnvironment environment = wayland->clientEnvironment();
         const std::string socket = x11.scratchPath("bus");
-        ChildProcess& bus = x11.startClient(
+        support::ChildProcess& bus = x11.startClient(
             {"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket}, environment,
             "dbus.log");
-        const bool listening = waitUntil([&] {
+        const bool listening = support::waitUntil([&] {
             std::error_code ignored;
             return !bus.running() || std::filesystem::exists(socket, ignored);
         });
@@ -274,7 +276,7 @@ protected:
         environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
         portal = &x11.startClient({kFakePortal, "pick:0.2,0.4,0.6", "refuse", "cancel", "silent"},
                                   environment, "portal.log");
-        EXPECT_TRUE(waitUntil([&] { return portalSaid("ready"); })) << portal->log();
+        EXPECT_TRUE(support::waitUntil([&] { return portalSaid("ready"); })) << portal->log();
         return environment;
     }
 
@@ -292,7 +294,7 @@ protected:
     std::optional<std::string> copiedHex(const std::string& before) {
         clickAt(kHexToClipboard);
         std::optional<std::string> text;
-        waitUntil([&] {
+        support::waitUntil([&] {
             text = wayland->paste("text/plain");
             return text && *text != before;
         });
@@ -301,23 +303,24 @@ protected:
 
     static constexpr QPoint kPasteImage{64, 162};
     static constexpr const char* kFakePortal = HUEVANE_FAKE_PORTAL;
-    ChildProcess* portal = nullptr;
+    support::ChildProcess* portal = nullptr;
 };
 
 TEST_F(PortalPickE2e, ThePortalsColourIsPickedAndARefusalOrSilenceChangesNothing) {
     shiftClickPasteImage();
-    ASSERT_TRUE(waitUntil([&] { return portalSaid("PickColor pick:0.2,0.4,0.6"); }))
+    ASSERT_TRUE(support::waitUntil([&] { return portalSaid("PickColor pick:0.2,0.4,0.6"); }))
         << "the portal was not asked: " << portal->log();
     // 0.2, 0.4 and 0.6 of 255 are 51, 102 and 153.
-    EXPECT_TRUE(waitUntil([&] { return copiedHex("") == "336699"; }))
+    EXPECT_TRUE(support::waitUntil([&] { return copiedHex("") == "336699"; }))
         << "clipboard text: " << wayland->paste("text/plain").value_or("(none)");
 
     for (const char* mode : {"refuse", "cancel", "silent"}) {
         SCOPED_TRACE(mode);
         copy("text/plain", "elsewhere");
         shiftClickPasteImage();
-        ASSERT_TRUE(waitUntil([&] { return portalSaid(std::string("PickColor ") + mode); }))
-            << portal->log();
+        ASSERT_TRUE(support::waitUntil([&] {
+            return portalSaid(std::string("PickColor ") + mode);
+        })) << portal->log();
         // Right away, while a silent portal still keeps the call waiting: the window answers.
         EXPECT_EQ(copiedHex("elsewhere"), std::optional<std::string>("336699"));
     }

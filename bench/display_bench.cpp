@@ -202,7 +202,7 @@ void BM_StartUp(benchmark::State& state) {
 // Three rounds of a memory figure, each with the program (and its floor) started afresh; false
 // when an action showed no result.
 bool MemoryRounds(benchmark::State& state, const std::vector<std::string>& floor,
-                  const std::function<bool(Pair&)> round) {
+                  const std::function<bool(Pair&)>& round) {
     for (auto _ : state) {
         for (int turn = 0; turn < 3 && !state.error_occurred(); ++turn) {
             Pair pair(state, floor);
@@ -213,14 +213,13 @@ bool MemoryRounds(benchmark::State& state, const std::vector<std::string>& floor
     return !state.error_occurred();
 }
 
-// Clear Text keeps the text's undo copy, as UTF-16, and nothing more than 10 MB besides.
-void BM_MemoryAfterClearText(benchmark::State& state) {
-    constexpr std::size_t kCharacters = 1000000;
-    state.SetLabel("memory after Clear Text of 1 MB (floor: at start-up)");
+// Clear Text keeps the text's undo copy, as UTF-16, and nothing more than 10 MB besides: for
+// mixed text and for short lines, whose paragraphs Qt's record of the document would keep.
+void MemoryAfterClearText(benchmark::State& state, const std::string& text) {
     Rounds resident;
     if (!MemoryRounds(state, {}, [&](Pair& pair) {
             const double start = support::ResidentMb(pair.program.pid);
-            session->own({{"UTF8_STRING", MixedText(kCharacters)}});
+            session->own({{"UTF8_STRING", text}});
             const bool shown = ClickToPainted(pair.program, kPasteText, kTextArea) >= 0 &&
                                ClickToPainted(pair.program, kClearText, kTextArea) >= 0;
             resident.add(support::ResidentMb(pair.program.pid), start);
@@ -228,8 +227,44 @@ void BM_MemoryAfterClearText(benchmark::State& state) {
         }))
         return;
     ReportCounter(state, "resident_MB", resident);
-    const double utf16Mb = 2.0 * kCharacters / (1024 * 1024);
+    const double utf16Mb = 2.0 * static_cast<double>(text.size()) / (1024 * 1024);
     bench::SetLimit(state, Median(resident.floor) + 2 * utf16Mb + 10, "resident_MB");
+}
+
+void BM_MemoryAfterClearText(benchmark::State& state) {
+    state.SetLabel("memory after Clear Text of 1 MB (floor: at start-up)");
+    MemoryAfterClearText(state, MixedText(1000000));
+}
+
+void BM_MemoryAfterClearingShortLines(benchmark::State& state) {
+    state.SetLabel("memory after Clear Text of 1 MB of 2-letter lines (floor: at start-up)");
+    MemoryAfterClearText(state, Lines(1000000 / 3));
+}
+
+// Rounds of Paste Text and Clear Text of 10 MB: the undo history is bounded, so the program
+// holds no more after the last round than after the second.
+void BM_MemoryOverPasteAndClearRounds(benchmark::State& state) {
+    constexpr int kPasteAndClearRounds = 6;
+    state.SetLabel("memory after 6 rounds of Paste Text and Clear Text of 10 MB (floor: after 2)");
+    const std::string text = MixedText(10000000);
+    Rounds resident;
+    for (auto _ : state) {
+        Pair pair(state, {});
+        session->own({{"UTF8_STRING", text}});
+        double afterSecond = 0;
+        for (int round = 1; round <= kPasteAndClearRounds && pair.ok(); ++round) {
+            if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
+                ClickToPainted(pair.program, kClearText, kTextArea) < 0)
+                state.SkipWithError("an action showed no result");
+            if (round == 2) afterSecond = support::ResidentMb(pair.program.pid);
+        }
+        if (pair.ok()) resident.add(support::ResidentMb(pair.program.pid), afterSecond);
+        state.SetIterationTime(0.001);
+    }
+    if (state.error_occurred()) return;
+    ReportCounter(state, "resident_MB", resident);
+    // The kernel's count moves by a few pages from one moment to the next.
+    bench::SetLimit(state, Median(resident.floor) + 2, "resident_MB");
 }
 
 void BM_PeakWithLineEnds(benchmark::State& state) {
@@ -511,6 +546,8 @@ int main(int argc, char** argv) {
     Register("Display/ShadedImage", BM_ShadedImage);
     Register("Display/PasteImage", BM_PasteImage);
     Register("Display/MemoryAfterClearText", BM_MemoryAfterClearText);
+    Register("Display/MemoryAfterClearingShortLines", BM_MemoryAfterClearingShortLines);
+    Register("Display/MemoryOverPasteAndClearRounds", BM_MemoryOverPasteAndClearRounds);
     Register("Display/PeakWithLineEnds", BM_PeakWithLineEnds);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

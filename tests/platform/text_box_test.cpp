@@ -14,6 +14,7 @@
 
 #include "platform/form.h"
 #include "platform/held_text.h"
+#include "platform/whole_text_history.h"
 
 namespace platform_test {
 namespace {
@@ -210,6 +211,57 @@ TEST_F(TextBoxTest, UndoAndRedoOfAReplacedTextKeepTheEditsBeforeIt) {
     box.setText("");
     QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.text(), "pasted\r\nover\n") << "emptied and brought back";
+}
+
+// A text that alone takes the undo history past its bound, with every kind of held character.
+std::string TextOverTheHistoryBound(const std::string& first) {
+    const std::string line = std::string(1000, 'x') + "\n";
+    std::string text = first + "held\r\u2028line\u00A0\r\nfed\n";
+    while (text.size() < platform::WholeTextHistory::kHistoryBytes / sizeof(char16_t) + 1)
+        text += line;
+    return text;
+}
+
+// Every replacement of a large text used to keep a whole copy of the text it replaced, and Qt's
+// record of the document kept every character and paragraph it had held: memory grew with each
+// Paste Text and Clear Text.
+TEST_F(TextBoxTest, TheLastTwoReplacementsOfALargeTextStayUndoable) {
+    box.setText("one\ntwo");
+    putCursorAt(endPosition());
+    QTest::keyClicks(edit(), "!");
+    std::string last;
+    for (const char* round : {"first\n", "second\r", "third\u2029"}) {
+        last = TextOverTheHistoryBound(round);
+        box.setText(last);
+        box.setText("");
+    }
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box.text() == last) << "the text cleared";
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "") << "the text the last paste replaced";
+    EXPECT_FALSE(edit()->document()->isUndoAvailable()) << "older texts are let go";
+    edit()->redo();
+    EXPECT_TRUE(box.text() == last) << "redone";
+    selectAll();
+    EXPECT_TRUE(box.selectedText() == last);
+    edit()->redo();
+    EXPECT_EQ(box.text(), "");
+}
+
+TEST_F(TextBoxTest, AReplacementAfterUndoOfALargeTextKeepsWhatWasShown) {
+    box.setText("small");
+    const std::string large = TextOverTheHistoryBound("large\n");
+    box.setText(large);
+    box.setText("");
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    putCursorAt(0);
+    QTest::keyClicks(edit(), "typed");
+    box.setText("pasted");
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box.text() == "typed" + large) << "the text shown before the paste";
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "small") << "the typing undone with the replacement it followed";
+    EXPECT_FALSE(edit()->document()->isUndoAvailable());
 }
 
 // A lone line feed used to be held as a line break inside one paragraph, so a text from this

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "e2e_fixture.h"
-#include "process_environment.h"
-#include "run_command.h"
+#include "support/process_environment.h"
+#include "support/run_command.h"
 
 namespace e2e {
 namespace {
@@ -53,8 +53,9 @@ struct Displays {
     std::string platform;
 };
 
-ProcessEnvironment StartEnvironment(const std::string& runtimeDirectory, const Displays& displays) {
-    auto environment = ProcessEnvironment::inherited();
+support::ProcessEnvironment StartEnvironment(const std::string& runtimeDirectory,
+                                             const Displays& displays) {
+    auto environment = support::ProcessEnvironment::inherited();
     environment.set("XDG_RUNTIME_DIR", runtimeDirectory);
     for (const auto& [name, value] : {std::pair{"DISPLAY", displays.x11},
                                       {"WAYLAND_DISPLAY", displays.wayland},
@@ -68,11 +69,11 @@ ProcessEnvironment StartEnvironment(const std::string& runtimeDirectory, const D
     return environment;
 }
 
-CommandResult Start(const std::string& runtimeDirectory, const Displays& displays,
-                    const std::vector<std::string>& arguments) {
+support::CommandResult Start(const std::string& runtimeDirectory, const Displays& displays,
+                             const std::vector<std::string>& arguments) {
     std::vector<std::string> command{HuevaneE2eTest::programPath()};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return runCommand(command, StartEnvironment(runtimeDirectory, displays));
+    return support::runCommand(command, StartEnvironment(runtimeDirectory, displays));
 }
 
 TEST_F(NoDisplay, SaysWhyInOneLineAndExitsWithStatusOne) {
@@ -103,7 +104,7 @@ TEST_F(NoDisplay, SaysWhyInOneLineAndExitsWithStatusOne) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const CommandResult result = Start(runtimeDirectory, row.displays, row.arguments);
+        const support::CommandResult result = Start(runtimeDirectory, row.displays, row.arguments);
         ASSERT_TRUE(result.started) << result.describe();
         EXPECT_FALSE(result.timedOut) << "the program opened a window after all";
         EXPECT_EQ(result.exitCode, 1) << "it aborted or ended some other way: " << result.errors;
@@ -136,7 +137,7 @@ TEST_F(NoDisplay, HelpAndVersionAnswerAndExit) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const CommandResult result = Start(runtimeDirectory, {}, row.arguments);
+        const support::CommandResult result = Start(runtimeDirectory, {}, row.arguments);
         ASSERT_TRUE(result.succeeded()) << result.describe();
         EXPECT_EQ(result.errors, "");
         EXPECT_EQ(result.output.substr(0, result.output.find('\n')), row.firstLine);

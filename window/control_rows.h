@@ -55,6 +55,17 @@ struct ControlRow {
     Visibility visibility = Visibility::Shown;
     Described described = {};
 
+private:
+    // Defined before the members that call it: clang 14 otherwise finds it undefined when it
+    // works out the table of rows at compile time (the fuzz targets are built with clang).
+    template <typename Field>
+    constexpr ControlRow told(Field Described::*field, Field value) const {
+        ControlRow row = *this;
+        row.described.*field = value;
+        return row;
+    }
+
+public:
     // The row with one more thing said of its control, for writing a row as one expression.
     constexpr ControlRow hidden() const {
         ControlRow row = *this;
@@ -69,14 +80,6 @@ struct ControlRow {
         return told(&Described::description, text);
     }
     constexpr ControlRow helper() const { return told(&Described::reach, Reach::Helper); }
-
-private:
-    template <typename Field>
-    constexpr ControlRow told(Field Described::*field, Field value) const {
-        ControlRow row = *this;
-        row.described.*field = value;
-        return row;
-    }
 };
 
 inline constexpr const char* kFormName = "form";
@@ -145,7 +148,8 @@ inline constexpr ControlRow kRows[] = {
         .tip("Shows the clipboard's picture here, to pick colours from; Shift+click picks a "
              "colour from anywhere on the screen"),
     Row("Command1", Button, form, {128, 152, 97, 20}, "Hex to Clipboard", bold)
-        .tip("Copies the hex code RRGGBB; Shift+click copies #RRGGBB"),
+        .tip("Copies the hex code RRGGBB; Shift+click copies #RRGGBB, Ctrl+click rgb(r, g, b), "
+             "Ctrl+Shift+click hsl(h, s%, l%)"),
     // Shown by Paste Image.
     Row("Command5", Button, form, {16, 176, 97, 20}, "Color Bar", bold)
         .hidden()
@@ -250,7 +254,8 @@ inline constexpr ControlRow kRows[] = {
     Row("Option2", Option, "Picture13", {72, 35, 81, 13}, "Vertical", regular)
         .tip("The colours run down, top to bottom"),
     Row("Command21", Button, "Picture13", {8, 56, 209, 20}, "Shaded Image to Clipboard", regular)
-        .tip("Copies the shaded picture at this size"),
+        .tip("Copies the shaded picture at this size; Shift+click copies a CSS "
+             "linear-gradient that draws it"),
     Row("Command22", Button, "Picture13", {8, 80, 209, 20}, "Cancel", regular)
         .tip("Closes this panel without copying (Esc)"),
     // The surface the shaded image is drawn on.

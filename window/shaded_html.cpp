@@ -119,7 +119,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     if (!htmlRun_.pumpWhenDue()) return;
     std::string html = builder.Finish();
     if (const auto lost = placeShadedHtml(html, TextKind::Html))
-        sayCopied(Command13, HtmlCopied(htmlForm, platform::TextCharacters(html).size()), *lost);
+        sayCopied(Command13, HtmlCopied(htmlForm, builder.characters()), *lost);
 }
 
 }  // namespace window

@@ -210,17 +210,16 @@ void BM_StartUp(benchmark::State& state) {
     bench::SetRatioTarget(state, 1.06, "resident_MB");
 }
 
-// Clear Text keeps the text's undo copy, as UTF-16, and nothing more than 10 MB besides.
-void BM_MemoryAfterClearText(benchmark::State& state) {
-    constexpr std::size_t kCharacters = 1000000;
-    state.SetLabel("memory after Clear Text of 1 MB (floor: at start-up)");
+// Clear Text keeps the text's undo copy, as UTF-16, and nothing more than 10 MB besides: for
+// mixed text and for short lines, whose paragraphs Qt's record of the document would keep.
+void MemoryAfterClearText(benchmark::State& state, const std::string& text) {
     Rounds resident;
     for (auto _ : state) {
         for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
             Pair pair(state, {});
             if (!pair.ok()) break;
             const double start = bench::x::ResidentMb(pair.program.pid);
-            session->own({{"UTF8_STRING", MixedText(kCharacters)}});
+            session->own({{"UTF8_STRING", text}});
             if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
                 ClickToPainted(pair.program, kClearText, kTextArea) < 0)
                 state.SkipWithError("an action showed no result");
@@ -230,8 +229,44 @@ void BM_MemoryAfterClearText(benchmark::State& state) {
     }
     if (state.error_occurred()) return;
     ReportCounter(state, "resident_MB", resident);
-    const double utf16Mb = 2.0 * kCharacters / (1024 * 1024);
+    const double utf16Mb = 2.0 * static_cast<double>(text.size()) / (1024 * 1024);
     bench::SetLimit(state, Median(resident.floor) + 2 * utf16Mb + 10, "resident_MB");
+}
+
+void BM_MemoryAfterClearText(benchmark::State& state) {
+    state.SetLabel("memory after Clear Text of 1 MB (floor: at start-up)");
+    MemoryAfterClearText(state, MixedText(1000000));
+}
+
+void BM_MemoryAfterClearingShortLines(benchmark::State& state) {
+    state.SetLabel("memory after Clear Text of 1 MB of 2-letter lines (floor: at start-up)");
+    MemoryAfterClearText(state, Lines(1000000 / 3));
+}
+
+// Rounds of Paste Text and Clear Text of 10 MB: the undo history is bounded, so the program
+// holds no more after the last round than after the second.
+void BM_MemoryOverPasteAndClearRounds(benchmark::State& state) {
+    constexpr int kPasteAndClearRounds = 6;
+    state.SetLabel("memory after 6 rounds of Paste Text and Clear Text of 10 MB (floor: after 2)");
+    const std::string text = MixedText(10000000);
+    Rounds resident;
+    for (auto _ : state) {
+        Pair pair(state, {});
+        session->own({{"UTF8_STRING", text}});
+        double afterSecond = 0;
+        for (int round = 1; round <= kPasteAndClearRounds && pair.ok(); ++round) {
+            if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
+                ClickToPainted(pair.program, kClearText, kTextArea) < 0)
+                state.SkipWithError("an action showed no result");
+            if (round == 2) afterSecond = bench::x::ResidentMb(pair.program.pid);
+        }
+        if (pair.ok()) resident.add(bench::x::ResidentMb(pair.program.pid), afterSecond);
+        state.SetIterationTime(0.001);
+    }
+    if (state.error_occurred()) return;
+    ReportCounter(state, "resident_MB", resident);
+    // The kernel's count moves by a few pages from one moment to the next.
+    bench::SetLimit(state, Median(resident.floor) + 2, "resident_MB");
 }
 
 void BM_PeakWithLineEnds(benchmark::State& state) {
@@ -515,6 +550,8 @@ int main(int argc, char** argv) {
     Register("Display/ShadedImage", BM_ShadedImage);
     Register("Display/PasteImage", BM_PasteImage);
     Register("Display/MemoryAfterClearText", BM_MemoryAfterClearText);
+    Register("Display/MemoryAfterClearingShortLines", BM_MemoryAfterClearingShortLines);
+    Register("Display/MemoryOverPasteAndClearRounds", BM_MemoryOverPasteAndClearRounds);
     Register("Display/PeakWithLineEnds", BM_PeakWithLineEnds);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -24,6 +24,8 @@ std::string FloorHtml(const std::string& text, const std::string& face, const st
                 html += "<font color=\"" + colour + "\">";
                 ++colourTags;
             }
+            // Its own four entities, not the program's table: a floor shares no code with what
+            // it bounds, and the benchmark's byte comparison keeps the two alike.
             switch (c) {
                 case '"': html += "&quot"; break;
                 case '<': html += "&lt"; break;

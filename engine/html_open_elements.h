@@ -37,9 +37,11 @@ public:
     void Close(Tag tag);
     // Call before writing characters or a line break: the parser reopens formatting first. It
     // comes before every character, and only a close leaves anything to reopen, so the check
-    // that nothing is waiting stays inline.
-    void Text() {
-        if (!list_.empty() && !elements_[list_.back()].onStack) ReopenFormatting();
+    // that nothing is waiting stays inline. True when it reopened something.
+    bool Text() {
+        if (list_.empty() || elements_[list_.back()].onStack) return false;
+        ReopenFormatting();
+        return true;
     }
     Style Shown() const;
     // The end tags that close everything still open, innermost first, and nothing else; the

@@ -1,53 +1,54 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/html_open_elements.h"
-#include "engine/web_html.h"
+#include "engine/html_text.h"
+#include "engine/html_writer.h"
 
 namespace engine {
 
-// The two forms of a shaded text's HTML.
-// - Font: an opening face tag, every character in the colour it was given, and at the end the
-//   closes of every tag still open. It is what the program has always written, in the HTML of
-//   its day: "<font>", "<b>", "<i>" and entities without their semicolons.
-// - Web: the same text as HTML5 spans (see WebHtmlWriter), shown by a browser as it shows the
-//   font form.
+// The forms of a shaded text's HTML, each written by its own writer:
+// - Font: the legacy <font> form (FontHtmlWriter), what the program has always written.
+// - Web: the same text as HTML5 spans (WebHtmlWriter), shown by a browser as it shows the font
+//   form.
 enum class HtmlForm { Font, Web };
 
-// Builds the HTML of a shaded text. The output is a single line: a carriage return, and a line
-// feed that does not follow one, become "<br>"; the line feed of a CR LF pair is dropped.
-// Characters that HTML forbids in text (NUL, the controls other than tab, line feed, form feed
-// and carriage return, and the noncharacters) are left out.
+// Builds the HTML of a shaded text in one walk over its characters, handing each event to the
+// writer of the form asked for: a character with its colour, a line break, the end. The output
+// is a single line: a carriage return, and a line feed that does not follow one, are line
+// breaks; the line feed of a CR LF pair is dropped. Characters that HTML forbids in text (NUL,
+// the controls other than tab, line feed, form feed and carriage return, and the
+// noncharacters) are left out.
 //
 // A character is the UTF-8 text of one user-perceived character; the caller splits the text
-// and hands a carriage return and a line feed over as two characters. Only a line feed,
-// carriage return, tab, space, double quote, "<", ">" and "&" are treated specially; any other
-// character, multi-byte ones and a space carrying a combining mark included, is written as
-// itself. The font form writes entities without a closing semicolon ("&nbsp", "&amp", ...).
+// and hands a carriage return and a line feed over as two characters. Only a line feed and a
+// carriage return are breaks; the writers give a tab, a space, a double quote, "<", ">" and "&"
+// their forms, and write any other character, multi-byte ones and a space carrying a combining
+// mark included, as itself.
 //
 // Use: Begin, then AddCharacter for each character in order, then Finish. Begin starts afresh,
-// so one builder can make any number of runs. The output grows by amortised appends, so a run
-// costs time in proportion to its length.
+// so one builder can make any number of runs. A run costs time in proportion to its length.
 class ShadedHtmlBuilder {
 public:
-    // Empties the output and, in the font form, writes `<font face="FACE" size=SIZE>`, FACE by
-    // HtmlFaceText and SIZE by HtmlSizeText.
+    ShadedHtmlBuilder();
+    ~ShadedHtmlBuilder();
+
+    // Starts a run in `form` with the face and size of the text; `size` is written by
+    // HtmlSizeText.
     void Begin(std::string_view face, double size, HtmlForm form = HtmlForm::Font);
 
-    // Appends what `character` produces in the colour `colour` (six hex digits RRGGBB). A
-    // colour tag is written only where the colour differs from that of the character before,
-    // and never for a space, a line end or a tab. `bold` and `italic` shape each colour tag:
-    // "<i>" and "<b>" after it, and "</i>", "</b>", "</font>" before every one but the first.
+    // Hands on what `character` is in the colour `colour` (six hex digits RRGGBB) with the
+    // toggles `bold` and `italic` as they are now.
     void AddCharacter(std::string_view character, std::string_view colour, bool bold, bool italic) {
-        // Nearly every character is one plain byte in the colour of the one before, which is only
-        // appended; that case stays inline, as it is taken a million times in a long text.
-        if (form_ == HtmlForm::Font && character.size() == 1 && IsPlainByte(character[0]) &&
-            hasPrevious_ && SameColour(colour, previousColour_)) {
-            open_.Text();
-            output_ += character[0];
+        // Nearly every character is one plain byte in the colour of the one before, which needs
+        // no look at what HTML forbids; that case stays inline, as it is taken a million times
+        // in a long text.
+        if (character.size() == 1 && IsPlainByte(character[0]) && hasPrevious_ &&
+            SameColour(colour, previousColour_) && writer_->TakePlainByte(character[0])) {
             previousIsSpace_ = false;
             previousIsCarriageReturn_ = false;
         } else {
@@ -55,10 +56,12 @@ public:
         }
     }
 
-    // Closes what is still open and hands the output over; Begin must come before the next
-    // AddCharacter. The font form's end closes, innermost first, exactly the tags that a browser
-    // still holds open, so that nothing after the text takes its colour, face, size or style.
+    // Closes what is still open and hands the HTML over; Begin must come before the next
+    // AddCharacter. Nothing after the text takes its colour, face, size or style.
     std::string Finish();
+
+    // The characters of the HTML that Finish gave last, as a person counts them (HtmlWriter).
+    std::size_t characters() const { return characters_; }
 
 private:
     // A byte that is a character of its own, written as itself: no line end, tab, space, entity
@@ -67,53 +70,28 @@ private:
         const auto byte = static_cast<unsigned char>(c);
         return byte > ' ' && byte != 0x7F && c != '"' && c != '&' && c != '<' && c != '>';
     }
-    // A colour is six hex digits: a compare of that fixed length is inlined, where one of any
-    // length is a library call.
+    // A colour is six hex digits: compared as two words read at once, where a compare of any
+    // length, even a memcmp of a fixed six, is a library call on every character.
     static bool SameColour(std::string_view a, std::string_view b) {
         constexpr std::size_t kHexDigits = 6;
-        if (a.size() != b.size()) return false;
-        if (a.size() == kHexDigits) return std::memcmp(a.data(), b.data(), kHexDigits) == 0;
-        return a == b;
+        if (a.size() != kHexDigits || b.size() != kHexDigits) return a == b;
+        std::uint32_t headA, headB;
+        std::uint16_t tailA, tailB;
+        std::memcpy(&headA, a.data(), 4);
+        std::memcpy(&headB, b.data(), 4);
+        std::memcpy(&tailA, a.data() + 4, 2);
+        std::memcpy(&tailB, b.data() + 4, 2);
+        return headA == headB && tailA == tailB;
     }
     void AddAnyCharacter(std::string_view character, std::string_view colour, bool bold,
                          bool italic);
-    void WriteColourChange(std::string_view colour, bool bold, bool italic);
-    void WriteText(std::string_view text, std::string_view webText);
-    void OpenTag(HtmlOpenElements::Tag tag, std::string_view tagText, std::string_view colour = {});
-    void CloseTag(HtmlOpenElements::Tag tag, std::string_view tagText);
 
-    HtmlForm form_ = HtmlForm::Font;
-    std::string output_;  // the font form
-    WebHtmlWriter web_;
-    HtmlOpenElements open_;       // what the font form holds open, in a browser's view
-    bool first_ = true;           // no colour tag written yet in this run
+    std::unique_ptr<HtmlWriter> writer_;
+    std::size_t characters_ = 0;
     bool hasPrevious_ = false;    // some position came before, so previousColour_ holds its colour
     std::string previousColour_;  // the colour of the position before, whatever it wrote
-    bool previousIsSpace_ = false;  // the position before was a space (written " " or "&nbsp")
+    bool previousIsSpace_ = false;
     bool previousIsCarriageReturn_ = false;
 };
-
-// The size as written in the opening tag: always a decimal number without blank or exponent.
-// - A whole number is its plain digits: "3", "0", "-2"; negative zero is "0".
-// - A fraction is the shortest decimal that reads back as the same value: "1.5", "-0.25".
-// - A magnitude above kHtmlSizeLimit, infinity included ("1e400" reads as infinite), is written
-//   as the limit with its sign, "1000000000000000" or "-1000000000000000". Browsers treat every
-//   size above 7 alike, so this changes nothing shown, while it keeps the tag short, avoids
-//   writing digits a double does not really hold, and gives a typed "1e300" and "1e400" the
-//   same tag.
-// - NaN, which no number can stand for, is "0", as a size text without a number is.
-// The longest text, for the smallest fractions, is a few hundred characters.
-std::string HtmlSizeText(double size);
-inline constexpr double kHtmlSizeLimit = 1e15;  // every whole number up to it is exact
-
-// The face as written between the double quotes of the opening tag. An ordinary face, one
-// without the characters below, is written byte for byte as given. So that the tag stays well
-// formed and a browser still reads the face as it was typed:
-// - a double quote, "<", ">" and "&" are written as the HTML entities "&quot;", "&lt;", "&gt;"
-//   and "&amp;", with the semicolon an attribute needs to read them back;
-// - control characters (codes 0-31, 127 and 128-159) and the line and paragraph separators
-//   U+2028 and U+2029 are dropped, so the output stays one line.
-// Bytes that are not valid UTF-8 are passed on unchanged.
-std::string HtmlFaceText(std::string_view face);
 
 }  // namespace engine

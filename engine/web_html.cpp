@@ -1,14 +1,17 @@
 #include "engine/web_html.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 #include "engine/css_font.h"
+#include "engine/html_text.h"
 
 namespace engine {
 
 namespace {
+
+constexpr std::string_view kNbsp = "&nbsp;";
+constexpr std::string_view kTabText = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+constexpr std::string_view kSpanEnd = "</span>";
 
 // <b> makes its text bolder than the text around it, not simply bold: inside a heading that is
 // already bold it is bolder still.
@@ -22,30 +25,40 @@ void AddDeclaration(std::string& style, std::string_view declaration) {
 
 }  // namespace
 
-std::string AttributeText(std::string_view text) {
-    std::string written;
-    written.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': written += "&amp;"; break;
-            case '<': written += "&lt;"; break;
-            case '>': written += "&gt;"; break;
-            case '"': written += "&quot;"; break;
-            default: written += c;
-        }
+WebHtmlWriter::WebHtmlWriter(std::string_view face, std::string_view sizeText)
+    : family_(CssFontFamily(FaceOnOneLine(face)).value_or(std::string())),
+      size_(LegacyFontSizeKeyword(sizeText).value_or(std::string_view())) {
+    tags_.Begin("<font face=\"" + HtmlFaceText(face) + "\" size=" + std::string(sizeText) + '>');
+}
+
+void WebHtmlWriter::Add(std::string_view html, std::size_t characters) {
+    if (runs_.empty() || tags_.ShownMayHaveChanged()) {
+        const HtmlOpenElements::Style& style = tags_.Shown();
+        if (runs_.empty() || !(runs_.back().style == style)) runs_.push_back({style, {}});
     }
-    return written;
-}
-
-void WebHtmlWriter::Begin(std::string_view face, std::string_view size) {
-    family_ = CssFontFamily(face).value_or(std::string());
-    size_ = std::string(LegacyFontSizeKeyword(size).value_or(std::string_view()));
-    runs_.clear();
-}
-
-void WebHtmlWriter::Add(std::string_view html, const HtmlOpenElements::Style& style) {
-    if (runs_.empty() || !(runs_.back().style == style)) runs_.push_back({style, {}});
     runs_.back().html += html;
+    characters_ += characters;
+    plain_ = &runs_.back().html;
+}
+
+void WebHtmlWriter::Character(const HtmlCharacter& character) {
+    tags_.Before(character, nullptr);
+    if (character.text.size() == 1) {
+        const char c = character.text[0];
+        if (c == ' ') {
+            const std::string_view space = character.afterSpace ? kNbsp : " ";
+            return Add(space, space.size());
+        }
+        if (c == '\t') return Add(kTabText, kTabText.size());
+        const std::string_view entity = HtmlEntity(c);
+        if (!entity.empty()) return Add(entity, entity.size());
+    }
+    Add(character.text, 1);
+}
+
+void WebHtmlWriter::LineBreak() {
+    tags_.Text();
+    Add("<br>", 4);
 }
 
 // The family comes last: nothing in it can then reach another declaration.
@@ -58,7 +71,7 @@ std::string WebHtmlWriter::outerStyle(bool bold, bool italic) const {
     return style;
 }
 
-std::string WebHtmlWriter::Finish() {
+std::string WebHtmlWriter::End() {
     const auto all = [&](bool HtmlOpenElements::Style::*flag) {
         return !runs_.empty() &&
                std::all_of(runs_.begin(), runs_.end(), [&](const Run& r) { return r.style.*flag; });
@@ -66,6 +79,10 @@ std::string WebHtmlWriter::Finish() {
     const bool allBold = all(&HtmlOpenElements::Style::bold);
     const bool allItalic = all(&HtmlOpenElements::Style::italic);
     std::string html = "<span style=\"" + AttributeText(outerStyle(allBold, allItalic)) + "\">";
+    characters_ += CodePoints(html) + kSpanEnd.size();
+    std::size_t length = html.size() + kSpanEnd.size();
+    for (const Run& run : runs_) length += run.html.size() + 40;
+    html.reserve(length);
     for (const Run& run : runs_) {
         std::string style;
         if (!run.style.colour.empty()) AddDeclaration(style, "color:#" + run.style.colour);
@@ -74,11 +91,18 @@ std::string WebHtmlWriter::Finish() {
         if (style.empty()) {
             html += run.html;
         } else {
-            html += "<span style=\"" + AttributeText(style) + "\">" + run.html + "</span>";
+            const std::size_t before = html.size();
+            html += "<span style=\"";
+            html += AttributeText(style);
+            html += "\">";
+            characters_ += html.size() - before + kSpanEnd.size();
+            html += run.html;
+            html += kSpanEnd;
         }
     }
-    html += "</span>";
+    html += kSpanEnd;
     runs_.clear();
+    plain_ = nullptr;
     return html;
 }
 

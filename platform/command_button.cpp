@@ -14,7 +14,9 @@ namespace {
 // form; a dotted box around the caption shows the keyboard focus plainly, as classic forms do.
 //
 // The button also remembers the modifiers of the mouse or key event that clicks it, for the
-// click handler to ask.
+// click handler to ask. Space clicks as it is let go, so its click takes the modifiers held when
+// it went down: Shift let go first still asks for the Shift form. Enter and the keypad's Enter
+// press the focused button at once, with the modifiers they are pressed with.
 class FocusShowingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -27,10 +29,18 @@ protected:
         during(event->modifiers(), [&] { QPushButton::mouseReleaseEvent(event); });
     }
     void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (!event->isAutoRepeat()) during(event->modifiers(), [&] { click(); });
+            return;
+        }
+        if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+            spaceWentDownWith_ = event->modifiers();
         during(event->modifiers(), [&] { QPushButton::keyPressEvent(event); });
     }
     void keyReleaseEvent(QKeyEvent* event) override {
-        during(event->modifiers(), [&] { QPushButton::keyReleaseEvent(event); });
+        const Qt::KeyboardModifiers held =
+            event->key() == Qt::Key_Space ? spaceWentDownWith_ : event->modifiers();
+        during(held, [&] { QPushButton::keyReleaseEvent(event); });
     }
 
     void paintEvent(QPaintEvent* event) override {
@@ -51,6 +61,7 @@ private:
     }
 
     Qt::KeyboardModifiers modifiers_;
+    Qt::KeyboardModifiers spaceWentDownWith_;
 };
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <optional>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -102,61 +100,6 @@ void AppendWithStandIns(QString& held, const QTextBlock& block, int from, int to
     }
 }
 
-// Qt's plain text layout keeps the width of the widest line it has laid out, and whenever the
-// paragraph that held it is laid out narrower it looks for the widest line again in every
-// paragraph, making a layout for each: a quarter of a kilobyte a paragraph, seconds for a text of
-// a million lines. A text that replaces another would have it look so at its first paragraph laid
-// out. The layout forgets that width when the document is down to one paragraph, and takes the
-// width of an empty one laid out then as the widest.
-void Empty(QTextDocument& document) {
-    QTextCursor all(&document);
-    all.beginEditBlock();  // a cursor moved inside an edit lays nothing out
-    all.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
-    all.removeSelectedText();
-    all.endEditBlock();
-    document.documentLayout()->blockBoundingRect(document.firstBlock());
-}
-
-QString WholeHeldText(const QTextDocument& document) {
-    return HeldText(document, 0, document.characterCount() - 1);
-}
-
-// A step of the document's undo history that exchanges its whole text with the one it keeps.
-class WholeTextStep : public QAbstractUndoItem {
-public:
-    WholeTextStep(QTextDocument& document, QString text)
-        : document_(document), kept_(std::move(text)) {}
-
-    // ReplaceHeldText undoes the step once before it was done, and that empties the document: as
-    // an edit of its own, which makes the layout forget the widest line even of a text of many
-    // paragraphs (Empty).
-    void undo() override {
-        if (firstUndo_) {
-            firstUndo_ = false;
-            replaced_ = WholeHeldText(document_);
-            Empty(document_);
-        } else {
-            exchange();
-        }
-    }
-    void redo() override { exchange(); }
-
-private:
-    void exchange() {
-        QString shown =
-            replaced_ ? *std::exchange(replaced_, std::nullopt) : WholeHeldText(document_);
-        Empty(document_);
-        QTextCursor start(&document_);
-        InsertHeldText(start, kept_);
-        kept_ = std::move(shown);
-    }
-
-    QTextDocument& document_;
-    QString kept_;
-    std::optional<QString> replaced_;
-    bool firstUndo_ = true;
-};
-
 }  // namespace
 
 void InsertHeldText(QTextCursor& cursor, const QString& text) {
@@ -204,20 +147,6 @@ void InsertHeldText(QTextCursor& cursor, const QString& text) {
 
 void InsertTypedLineEnd(QTextCursor& cursor) {
     cursor.insertBlock(ParagraphAfter(cursor.blockFormat(), false));
-}
-
-void ReplaceHeldText(QTextDocument& document, const QString& text) {
-    if (!document.isUndoRedoEnabled()) {
-        Empty(document);
-        QTextCursor start(&document);
-        InsertHeldText(start, text);
-        return;
-    }
-    document.appendUndoItem(new WholeTextStep(document, text));
-    // Qt records no edit made while it undoes or redoes a step: taking the step back before it
-    // was done and redoing it replaces the text with nothing but the step in the history.
-    document.undo();
-    document.redo();
 }
 
 QString HeldText(const QTextDocument& document, int from, int to) {

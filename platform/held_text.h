@@ -34,11 +34,6 @@ void InsertHeldText(QTextCursor& cursor, const QString& text);
 // line feed, also where the paragraph typed into follows a lone line feed.
 void InsertTypedLineEnd(QTextCursor& cursor);
 
-// Replaces the whole text of the document by `text` as one step of its undo history, when it
-// keeps one, that holds the text it replaced: Qt's own history of the edit would keep a record of
-// every fragment removed and inserted, a few dozen bytes for each line of both texts.
-void ReplaceHeldText(QTextDocument& document, const QString& text);
-
 // The characters held from position `from` up to `to` of the document.
 QString HeldText(const QTextDocument& document, int from, int to);
 

@@ -9,6 +9,7 @@
 
 #include "platform/held_text.h"
 #include "platform/utf8.h"
+#include "platform/whole_text_history.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -130,6 +131,7 @@ TextBox::TextBox(Container& parent, bool multiLine)
     if (multiLine) {
         multi_ = static_cast<QPlainTextEdit*>(widget());
         standIns_ = std::make_unique<StandInLabels>();
+        history_ = std::make_unique<WholeTextHistory>();
         ShowStandIns(*multi_->document(), *standIns_);
         QObject::connect(multi_->document(), &QTextDocument::contentsChanged, multi_,
                          [this] { text_.reset(); });
@@ -170,7 +172,7 @@ void TextBox::setText(const std::string& text) {
             InsertHeldText(start, string);
             document->setUndoRedoEnabled(true);
         } else {
-            ReplaceHeldText(*document, string);
+            history_->replace(*document, string);
         }
         multi_->setTextCursor(QTextCursor(document));
         if (charactersBefore - document->characterCount() >= kLargeText) ReturnFreedMemory();

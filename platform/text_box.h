@@ -12,6 +12,7 @@ class QLineEdit;
 namespace platform {
 
 class StandInLabels;
+class WholeTextHistory;
 
 // A text box. A multi-line box holds every character put into it, by code, by pasting or by
 // typing, as it was put in, until the user edits that very character (held_text.h): the whole
@@ -40,6 +41,7 @@ private:
     QPlainTextEdit* multi_ = nullptr;
     QLineEdit* single_ = nullptr;
     std::unique_ptr<StandInLabels> standIns_;
+    std::unique_ptr<WholeTextHistory> history_;
     // The whole text as read last, until the box's contents change.
     mutable std::optional<std::string> text_;
     bool settingText_ = false;

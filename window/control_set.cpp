@@ -60,11 +60,22 @@ void SetCaption(platform::Control& control, const std::string& caption) {
     }
 }
 
+void Describe(const Described& described, platform::Control& control) {
+    if (described.tip) control.setToolTip(described.tip);
+    if (described.accessibleName) control.setAccessibleName(described.accessibleName);
+    if (described.description) control.setAccessibleDescription(described.description);
+    if (described.reach == Reach::Helper) {
+        control.setTabStop(false);
+        control.setAccessibleHidden(true);
+    }
+}
+
 void Apply(const ControlRow& row, platform::Control& control) {
     if (row.font) control.setFont(*row.font);
     control.setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
     if (row.caption) SetCaption(control, row.caption);
     control.setVisible(row.visibility == Visibility::Shown);
+    Describe(row.described, control);
 }
 
 }  // namespace
@@ -83,6 +94,20 @@ ControlSet::ControlSet(platform::Container& form, std::span<const ControlRow> ro
 // What a container holds goes before it, as the rows made it after.
 ControlSet::~ControlSet() {
     while (!made_.empty()) made_.pop_back();
+}
+
+ControlSet::Named ControlSet::take(std::string_view name) {
+    if (taken_ >= made_.size() || made_[taken_].row->name != name)
+        throw std::logic_error("the control named " + std::string(name) +
+                               " is taken out of the order of the rows");
+    ++taken_;
+    return named(name);
+}
+
+void ControlSet::checkEveryRowTaken() const {
+    if (taken_ != made_.size())
+        throw std::logic_error("no name takes the control of the row of " +
+                               std::string(made_[taken_].row->name));
 }
 
 const ControlSet::Made& ControlSet::made(std::string_view name) const {

@@ -13,7 +13,7 @@
 namespace window {
 
 // The controls of a window, made from its rows in their order: each of its row's kind, in its
-// container, placed, captioned, in its font and shown or hidden.
+// container, placed, captioned, in its font, shown or hidden, and described.
 class ControlSet {
 public:
     ControlSet(platform::Container& form, std::span<const ControlRow> rows);
@@ -51,6 +51,12 @@ public:
     };
     Named named(std::string_view name) { return {*this, name}; }
 
+    // The same for a window that holds each control under its row's name, taking them one by
+    // one in the order of the rows: a name taken out of that order (a misspelt one, or two names
+    // swapped) is a fault of the window, and so is a row that no name takes once all are taken.
+    Named take(std::string_view name);
+    void checkEveryRowTaken() const;
+
 private:
     struct Made {
         const ControlRow* row;
@@ -59,6 +65,7 @@ private:
     const Made& made(std::string_view name) const;
 
     std::vector<Made> made_;
+    std::size_t taken_ = 0;
 };
 
 }  // namespace window

@@ -13,20 +13,9 @@ platform::Bitmap PaletteBitmap() {
                                         engine::PalettePicture());
 }
 
-// A helper the user never meets: neither the keyboard nor assistive technology reaches it.
-void Helper(platform::Control& control) {
-    control.setTabStop(false);
-    control.setAccessibleHidden(true);
-}
-
-void Describe(platform::Control& control, const char* name, const char* description) {
-    control.setAccessibleName(name);
-    control.setAccessibleDescription(description);
-}
-
 }  // namespace
 
-// What the rows do not say: the properties that only some controls have.
+// What the rows do not say: the properties that only some controls have, and the tab order.
 void hexcol_2::buildControls() {
     form.setCaption(kWindowCaption);
     form.setBackColor(kLightGrey);
@@ -42,14 +31,8 @@ void hexcol_2::buildControls() {
                            &Command13, &Command16, &Text3,     &Text2,     &Option1,   &Option2,
                            &Check1,    &Command21, &Command22, &Command17, &Text1,     &Command11,
                            &Command12, &Command6});
-    for (platform::Control* helper :
-         std::initializer_list<platform::Control*>{&Command2, &Command15, &Command7, &Picture7,
-                                                   &Picture8, &Label1, &Label7, &Label9, &Label8})
-        Helper(*helper);
     Picture7.setBackColor(engine::kWhite);
     Picture8.setAutoSize(true);
-    describeControls();
-    setHoverTips();
 }
 
 void hexcol_2::setUpColourSources() {
@@ -64,7 +47,6 @@ void hexcol_2::setUpColourSources() {
     HScroll1.setSmallChange(25);
     HScroll1.setLargeChange(100);
     Picture4.setBackColor(kLightGrey);
-    Picture4.setAccessibleHidden(true);  // a plain corner, nothing to announce
     VScroll1.bringToFront();
     HScroll1.bringToFront();
     Picture4.bringToFront();
@@ -102,58 +84,7 @@ void hexcol_2::setUpSizePanel() {
     Option2.setBackColor(kLightGrey);
     Command22.setCancel(true);
     Picture14.setBackColor(kRed);
-    Helper(Picture14);
     Picture13.bringToFront();
-}
-
-// What assistive technology announces for the pictures and boxes, which have no caption of
-// their own, and for the two arrow buttons, whose captions say nothing when read out.
-void hexcol_2::describeControls() {
-    Describe(Picture1, "Palette",
-             "Every hue across, lighter towards the top and darker towards the bottom. Press or "
-             "drag on it to pick the colour under the pointer.");
-    Describe(Picture5, "Pasted image",
-             "The image from Paste Image. Press or drag on it to pick the colour under the "
-             "pointer.");
-    Describe(Picture2, "Tint strip",
-             "Lighter tints of the picked colour on the left, darker shades on the right. Press "
-             "or drag on it to pick one; the strip stays as it is.");
-    Describe(Picture3, "Picked colour",
-             "The picked colour, its hex code shown beside it. Click it to rebuild the tint "
-             "strip from it.");
-    Label6.setAccessibleDescription("Hex code RRGGBB of the picked colour.");
-    Describe(Picture12, "Blend bar",
-             "The blend from the start colour on the left to the end colour on the right. Press "
-             "or drag on it to pick a colour of the blend.");
-    Describe(Picture10, "Start colour",
-             "The start colour of the blend. Click it to make it the picked colour.");
-    Describe(Picture11, "End colour",
-             "The end colour of the blend. Click it to make it the picked colour.");
-    Describe(Command8, "Start from picked colour",
-             "Makes the picked colour the start colour of the blend.");
-    Describe(Command9, "End at picked colour",
-             "Makes the picked colour the end colour of the blend.");
-    Describe(Combo1, "Font face",
-             "The face of the text image and of the HTML text. Choosing one redraws the text "
-             "image.");
-    Describe(Combo2, "HTML size",
-             "The HTML size 1 to 7 of the HTML text; the text image is drawn at four times it in "
-             "points. Choosing one redraws the text image.");
-    Describe(Picture15, "Text image frame",
-             "Holds the text image. When the image is taller, the scroll bar beside it moves the "
-             "image up and down.");
-    Describe(Picture9, "Text image",
-             "The text drawn character by character in the colours of the blend bar. Text Image "
-             "to Clipboard copies it.");
-    Describe(VScroll3, "Text image position",
-             "Moves the text image up and down in its frame when it is taller than the frame.");
-    Describe(VScroll1, "Pasted image up and down", "Moves the pasted image up and down.");
-    Describe(HScroll1, "Pasted image across", "Moves the pasted image left and right.");
-    Describe(Text1, "Text",
-             "The text for the text image and the HTML text. Tab moves on to the next control; "
-             "Ctrl+Tab types a tab.");
-    Describe(Text3, "Horizontal size", "Width of the shaded image in pixels, 1 to 1530.");
-    Describe(Text2, "Vertical size", "Height of the shaded image in pixels, 1 to 1530.");
 }
 
 }  // namespace window

@@ -40,68 +40,68 @@ public:
 
 private:
     ControlSet controls_;  // made from the rows before the names below are bound to them
-    ControlSet::Named named(std::string_view name) { return controls_.named(name); }
+    ControlSet::Named named(std::string_view name) { return controls_.take(name); }
 
 public:
-    // The controls by their names; kind, container, place, caption and font are in their rows.
+    // The controls by their names, in the order of their rows, which say what each one is.
     // The colour sources, and the image viewport that covers the palette after Paste Image.
-    platform::PictureBox& Picture1 = named("Picture1");       // the palette picture
-    platform::PictureBox& Picture6 = named("Picture6");       // the viewport's black backdrop
-    platform::PictureBox& Picture5 = named("Picture5");       // the pasted image
-    platform::ScrollBar& VScroll1 = named("VScroll1");        // pans the pasted image up and down
-    platform::ScrollBar& HScroll1 = named("HScroll1");        // pans it left and right
-    platform::PictureBox& Picture4 = named("Picture4");       // the corner between the two bars
-    platform::PictureBox& Picture2 = named("Picture2");       // the tint strip
-    platform::PictureBox& Picture3 = named("Picture3");       // swatch of the picked colour
-    platform::Label& Label6 = named("Label6");                // the picked colour's hex code RRGGBB
-    platform::CommandButton& Command3 = named("Command3");    // "Paste Image"
-    platform::CommandButton& Command1 = named("Command1");    // "Hex to Clipboard"
-    platform::CommandButton& Command5 = named("Command5");    // "Color Bar"; shown by Paste Image
-    platform::CommandButton& Command4 = named("Command4");    // "7x7 to Clipboard"
-    platform::CommandButton& Command10 = named("Command10");  // sets the text image's background
+    platform::PictureBox& Picture1 = named("Picture1");
+    platform::PictureBox& Picture6 = named("Picture6");
+    platform::PictureBox& Picture5 = named("Picture5");
+    platform::ScrollBar& VScroll1 = named("VScroll1");
+    platform::ScrollBar& HScroll1 = named("HScroll1");
+    platform::PictureBox& Picture4 = named("Picture4");
+    platform::PictureBox& Picture2 = named("Picture2");
+    platform::PictureBox& Picture3 = named("Picture3");
+    platform::Label& Label6 = named("Label6");
+    platform::CommandButton& Command3 = named("Command3");
+    platform::CommandButton& Command1 = named("Command1");
+    platform::CommandButton& Command5 = named("Command5");
+    platform::CommandButton& Command4 = named("Command4");
+    platform::CommandButton& Command10 = named("Command10");
     // The blend bar and its two ends.
-    platform::PictureBox& Picture12 = named("Picture12");     // the blend bar
-    platform::PictureBox& Picture10 = named("Picture10");     // swatch of the start colour
-    platform::CommandButton& Command8 = named("Command8");    // "<<": the picked colour starts it
-    platform::CommandButton& Command14 = named("Command14");  // "Reverse"
-    platform::CommandButton& Command9 = named("Command9");    // ">>": the picked colour ends it
-    platform::PictureBox& Picture11 = named("Picture11");     // swatch of the end colour
+    platform::PictureBox& Picture12 = named("Picture12");
+    platform::PictureBox& Picture10 = named("Picture10");
+    platform::CommandButton& Command8 = named("Command8");
+    platform::CommandButton& Command14 = named("Command14");
+    platform::CommandButton& Command9 = named("Command9");
+    platform::PictureBox& Picture11 = named("Picture11");
     // The style of the text image and the HTML.
-    platform::CommandButton& Command20 = named("Command20");  // the Bold toggle
-    platform::ComboBox& Combo1 = named("Combo1");             // font face, the screen fonts
-    platform::CommandButton& Command19 = named("Command19");  // the Italic toggle
-    platform::ComboBox& Combo2 = named("Combo2");             // the HTML size, 1 to 7
-    platform::CommandButton& Command13 = named("Command13");  // the shaded HTML to the clipboard
-    platform::CommandButton& Command16 = named("Command16");  // opens the size panel
+    platform::CommandButton& Command20 = named("Command20");
+    platform::ComboBox& Combo1 = named("Combo1");
+    platform::CommandButton& Command19 = named("Command19");
+    platform::ComboBox& Combo2 = named("Combo2");
+    platform::CommandButton& Command13 = named("Command13");
+    platform::CommandButton& Command16 = named("Command16");
     // The text image in its frame, and the text it draws.
-    platform::PictureBox& Picture15 = named("Picture15");     // the text image's frame
-    platform::PictureBox& Picture9 = named("Picture9");       // the text image, moved by VScroll3
-    platform::ScrollBar& VScroll3 = named("VScroll3");        // shown when the image is taller
-    platform::CommandButton& Command17 = named("Command17");  // "Text Image to Clipboard"
-    platform::TextBox& Text1 = named("Text1");                // the text
-    platform::CommandButton& Command11 = named("Command11");  // "Paste Text"
-    platform::CommandButton& Command12 = named("Command12");  // "Clear Text"
-    platform::CommandButton& Command6 = named("Command6");    // renders the text image
+    platform::PictureBox& Picture15 = named("Picture15");
+    platform::PictureBox& Picture9 = named("Picture9");
+    platform::ScrollBar& VScroll3 = named("VScroll3");
+    platform::CommandButton& Command17 = named("Command17");
+    platform::TextBox& Text1 = named("Text1");
+    platform::CommandButton& Command11 = named("Command11");
+    platform::CommandButton& Command12 = named("Command12");
+    platform::CommandButton& Command6 = named("Command6");
     // The hidden size panel of the shaded image, and its controls.
-    platform::PictureBox& Picture13 = named("Picture13");  // the panel
-    platform::TextBox& Text3 = named("Text3");             // the width in pixels
-    platform::OptionButton& Option1 = named("Option1");    // "Horizontal": the gradient runs across
-    platform::CheckBox& Check1 = named("Check1");          // "Mirror"
-    platform::TextBox& Text2 = named("Text2");             // the height in pixels
-    platform::OptionButton& Option2 = named("Option2");    // "Vertical": the gradient runs down
-    platform::CommandButton& Command21 = named("Command21");  // makes the shaded image
-    platform::CommandButton& Command22 = named("Command22");  // "Cancel": closes the panel
-    platform::PictureBox& Picture14 = named("Picture14");  // hidden surface the image is drawn on
-    // Outside the drawing area, never seen. The buttons are pressed in code to run their action.
-    platform::CommandButton& Command2 = named("Command2");    // rebuilds the tint strip
-    platform::CommandButton& Command15 = named("Command15");  // draws the blend bar
-    platform::CommandButton& Command7 = named("Command7");    // clears the text image
-    platform::PictureBox& Picture7 = named("Picture7");       // the 7 x 7 swatch
-    platform::PictureBox& Picture8 = named("Picture8");  // the clipboard bitmap in a text export
-    platform::Label& Label1 = named("Label1");           // raw hex of the last pick; writes Label6
-    platform::Label& Label7 = named("Label7");           // strip and bar drag flag: "1" or "0"
-    platform::Label& Label9 = named("Label9");           // palette and image drag flag: "1" or "-1"
-    platform::Label& Label8 = named("Label8");           // the clipboard text in a bitmap export
+    platform::PictureBox& Picture13 = named("Picture13");
+    platform::TextBox& Text3 = named("Text3");
+    platform::OptionButton& Option1 = named("Option1");
+    platform::CheckBox& Check1 = named("Check1");
+    platform::TextBox& Text2 = named("Text2");
+    platform::OptionButton& Option2 = named("Option2");
+    platform::CommandButton& Command21 = named("Command21");
+    platform::CommandButton& Command22 = named("Command22");
+    platform::PictureBox& Picture14 = named("Picture14");
+    // Outside the drawing area, never seen.
+    platform::CommandButton& Command2 = named("Command2");
+    platform::CommandButton& Command15 = named("Command15");
+    platform::CommandButton& Command7 = named("Command7");
+    platform::PictureBox& Picture7 = named("Picture7");
+    platform::PictureBox& Picture8 = named("Picture8");
+    platform::Label& Label1 = named("Label1");
+    platform::Label& Label7 = named("Label7");
+    platform::Label& Label9 = named("Label9");
+    platform::Label& Label8 = named("Label8");
 
     // The same controls by the names of their rows.
     const ControlSet& controls() const { return controls_; }
@@ -170,8 +170,6 @@ private:
     void setUpColourSources();
     void setUpTextImage();
     void setUpSizePanel();
-    void describeControls();
-    void setHoverTips();
     void wireEvents();
 
     // Clipboard exports: the note at the button that was pressed.

@@ -117,7 +117,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     if (!htmlRun_.pumpWhenDue()) return;
     std::string html = builder.Finish();
     if (placeShadedHtml(html, TextKind::Html))
-        sayCopied(Command13, HtmlCopied(htmlForm, platform::TextCharacters(html).size()));
+        sayCopied(Command13, HtmlCopied(htmlForm, builder.characters()));
 }
 
 }  // namespace window

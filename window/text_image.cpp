@@ -129,7 +129,7 @@ void hexcol_2::Command7_Click() { Picture9.clear(); }
 
 void hexcol_2::VScroll3_Change() { Picture9.move(Picture9.left(), -VScroll3.value()); }
 
-void hexcol_2::VScroll3_Scroll() { Picture9.move(Picture9.left(), -VScroll3.value()); }
+void hexcol_2::VScroll3_Scroll() { VScroll3_Change(); }
 
 // The wheel moves the bar, while it is shown, by its arrow step a notch; the image has no
 // across, so Shift and a tilting wheel move nothing.
@@ -145,9 +145,8 @@ void hexcol_2::Command6_Click() {
 }
 
 // Lets pending events run when they are due; false when what ran meanwhile ends this render or
-// starts it over. A
-// request for the very image being drawn needs no new start, so requests that change nothing
-// cannot keep the render from ending.
+// starts it over. A request for the very image being drawn needs no new start, so requests that
+// change nothing cannot keep the render from ending.
 bool hexcol_2::renderGoesOn() {
     if (!textRender_.due()) return true;
     if (!textRender_.pump()) return false;

@@ -133,17 +133,17 @@ X11Selection::X11Selection(std::unique_ptr<Connection> connection)
 
 X11Selection::~X11Selection() = default;
 
-// One conversion, incremental (INCR) transfers included. Every piece of an answer gets its own
-// wait: an owner that keeps sending is not silent.
+// One conversion, incremental (INCR) transfers included, whole by the deadline: an owner that
+// keeps sending but has not finished by then is given up as a silent one.
 X11Selection::Outcome X11Selection::convert(const std::string& target, std::size_t maxBytes,
-                                            std::string* bytes) {
+                                            std::string* bytes, Clock::time_point deadline) {
+    if (Clock::now() >= deadline) return Outcome::Silent;
     Connection& c = *connection_;
     const xcb_atom_t targetAtom = c.atom(target);
     if (targetAtom == XCB_ATOM_NONE) return Outcome::Refused;
     xcb_delete_property(c.xcb, c.window, c.property);
     xcb_convert_selection(c.xcb, c.window, c.clipboard, targetAtom, c.property, XCB_CURRENT_TIME);
     xcb_flush(c.xcb);
-    const auto wait = std::chrono::milliseconds(kWaitMilliseconds);
     const xcb_window_t window = c.window;
     const auto answer = c.waitFor(
         [&](const xcb_generic_event_t& event) {
@@ -152,7 +152,7 @@ X11Selection::Outcome X11Selection::convert(const std::string& target, std::size
             return notify.requestor == window && notify.selection == c.clipboard &&
                    notify.target == targetAtom;
         },
-        Clock::now() + wait);
+        deadline);
     if (!answer) {
         c.newWindow();
         return Outcome::Silent;
@@ -181,7 +181,7 @@ X11Selection::Outcome X11Selection::convert(const std::string& target, std::size
                 return change.window == window && change.atom == c.property &&
                        change.state == XCB_PROPERTY_NEW_VALUE;
             },
-            Clock::now() + wait);
+            deadline);
         if (!piece) {
             bytes->clear();
             c.newWindow();
@@ -198,12 +198,16 @@ X11Selection::Outcome X11Selection::convert(const std::string& target, std::size
     }
 }
 
+X11Selection::Questions::Questions(X11Selection& selection)
+    : selection_(selection),
+      deadline_(Clock::now() + std::chrono::milliseconds(kActionWaitMilliseconds)) {}
+
 const std::vector<std::string>& X11Selection::Questions::targets() {
     if (targets_) return *targets_;
     targets_.emplace();
     if (silent_) return *targets_;
     std::string bytes;
-    const Outcome outcome = selection_.convert("TARGETS", kMaxTargetsBytes, &bytes);
+    const Outcome outcome = selection_.convert("TARGETS", kMaxTargetsBytes, &bytes, deadline_);
     if (outcome == Outcome::Silent) silent_ = true;
     if (outcome != Outcome::Data) return *targets_;
     std::vector<xcb_atom_t> atoms(bytes.size() / sizeof(xcb_atom_t));
@@ -216,7 +220,7 @@ std::optional<std::string> X11Selection::Questions::data(const std::string& targ
                                                          std::size_t maxBytes) {
     if (silent_ || !asked_.insert(target).second) return std::nullopt;
     std::string bytes;
-    const Outcome outcome = selection_.convert(target, maxBytes, &bytes);
+    const Outcome outcome = selection_.convert(target, maxBytes, &bytes, deadline_);
     if (outcome == Outcome::Silent) silent_ = true;
     if (outcome != Outcome::Data) return std::nullopt;
     return bytes;

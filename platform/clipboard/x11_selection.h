@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,8 +19,10 @@ namespace platform {
 // which Qt gives only as decoded text.
 class X11Selection {
 public:
-    // How long one answer, or one piece of an incremental answer, is waited for.
-    static constexpr int kWaitMilliseconds = 5000;
+    // How long all that one action asks of the owner is waited for, together: its targets, the
+    // data of each target it asks for and every piece of an incremental answer. The user waits
+    // once, however slowly the owner answers.
+    static constexpr int kActionWaitMilliseconds = 5000;
 
     // Nullptr when there is no X display to connect to.
     static std::unique_ptr<X11Selection> Connect();
@@ -27,15 +30,16 @@ public:
     X11Selection(const X11Selection&) = delete;
     X11Selection& operator=(const X11Selection&) = delete;
 
-    // The questions of one action. The owner is asked at most once for its targets and at most
-    // once for each target; after one question went unanswered nothing more is asked.
+    // The questions of one action, all answered within one wait from when they begin. The owner
+    // is asked at most once for its targets and at most once for each target; after one
+    // question went unanswered in time nothing more is asked.
     class Questions {
     public:
-        explicit Questions(X11Selection& selection) : selection_(selection) {}
+        explicit Questions(X11Selection& selection);
         // Empty when nobody owns the clipboard or the owner does not answer.
         const std::vector<std::string>& targets();
-        // The target's bytes as its owner sent them; nullopt when it refuses, does not answer,
-        // or sends more than maxBytes (the transfer is then abandoned).
+        // The target's bytes as its owner sent them; nullopt when it refuses, has not answered
+        // whole by the deadline, or sends more than maxBytes (the transfer is then abandoned).
         std::optional<std::string> data(const std::string& target, std::size_t maxBytes);
         bool ownerIsSilent() const { return silent_; }
 
@@ -44,13 +48,15 @@ public:
         std::optional<std::vector<std::string>> targets_;
         std::set<std::string> asked_;
         bool silent_ = false;
+        std::chrono::steady_clock::time_point deadline_;
     };
 
 private:
     struct Connection;
     enum class Outcome { Data, Refused, Silent, TooLarge };
     explicit X11Selection(std::unique_ptr<Connection> connection);
-    Outcome convert(const std::string& target, std::size_t maxBytes, std::string* bytes);
+    Outcome convert(const std::string& target, std::size_t maxBytes, std::string* bytes,
+                    std::chrono::steady_clock::time_point deadline);
 
     std::unique_ptr<Connection> connection_;
 };

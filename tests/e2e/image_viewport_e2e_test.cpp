@@ -18,7 +18,6 @@
 namespace e2e {
 namespace {
 
-constexpr QPoint kPasteImage{64, 162};
 constexpr QPoint kToggle{64, 186};
 // The bars over the palette picture: the right arrow of the horizontal one, the down arrow of
 // the vertical one, and the horizontal thumb at its left end.

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -69,10 +70,14 @@ protected:
         ASSERT_TRUE(x11.start(&error)) << "cannot start Xvfb: " << error;
         wayland = std::make_unique<WaylandSession>(x11, shell());
         ASSERT_TRUE(wayland->start(&error)) << error;
-        program = &wayland->startClient({HuevaneE2eTest::programPath()}, "huevane.log");
+        program =
+            &x11.startClient({HuevaneE2eTest::programPath()}, programEnvironment(), "huevane.log");
         ASSERT_TRUE(program->started()) << program->startError();
         ASSERT_TRUE(waitUntilShown()) << "no window appeared; the program " << state();
     }
+
+    // What the program is started with, once Weston runs.
+    virtual ProcessEnvironment programEnvironment() { return wayland->clientEnvironment(); }
 
     void TearDown() override {
         if (HasFailure()) {
@@ -249,6 +254,74 @@ TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText)
         return html && TextOfHtml(*html).find(typed) != std::string::npos;
     })) << "clipboard text: "
         << html.value_or("(none)");
+}
+
+// Shift+click on Paste Image asks the desktop's portal to pick, here a portal of the test's own
+// on a private session bus; the window answers while the portal keeps it waiting.
+class PortalPickE2e : public WaylandE2e {
+protected:
+    ProcessEnvironment programEnvironment() override {
+        ProcessEnvironment environment = wayland->clientEnvironment();
+        const std::string socket = x11.scratchPath("bus");
+        ChildProcess& bus = x11.startClient(
+            {"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket}, environment,
+            "dbus.log");
+        const bool listening = waitUntil([&] {
+            std::error_code ignored;
+            return !bus.running() || std::filesystem::exists(socket, ignored);
+        });
+        EXPECT_TRUE(listening && bus.running()) << "no session bus: " << bus.log();
+        environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
+        portal = &x11.startClient({kFakePortal, "pick:0.2,0.4,0.6", "refuse", "cancel", "silent"},
+                                  environment, "portal.log");
+        EXPECT_TRUE(waitUntil([&] { return portalSaid("ready"); })) << portal->log();
+        return environment;
+    }
+
+    bool portalSaid(const std::string& line) const {
+        return portal->log().find(line + "\n") != std::string::npos;
+    }
+    void shiftClickPasteImage() {
+        const QPoint at = clientArea.topLeft() + kPasteImage;
+        const auto clicked =
+            x11.run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
+                     "keydown", "shift", "click", "1", "keyup", "shift"});
+        EXPECT_TRUE(clicked.succeeded()) << clicked.describe();
+    }
+    // What Hex to Clipboard copies now, once it differs from `before`.
+    std::optional<std::string> copiedHex(const std::string& before) {
+        clickAt(kHexToClipboard);
+        std::optional<std::string> text;
+        waitUntil([&] {
+            text = wayland->paste("text/plain");
+            return text && *text != before;
+        });
+        return text;
+    }
+
+    static constexpr QPoint kPasteImage{64, 162};
+    static constexpr const char* kFakePortal = HUEVANE_FAKE_PORTAL;
+    ChildProcess* portal = nullptr;
+};
+
+TEST_F(PortalPickE2e, ThePortalsColourIsPickedAndARefusalOrSilenceChangesNothing) {
+    shiftClickPasteImage();
+    ASSERT_TRUE(waitUntil([&] { return portalSaid("PickColor pick:0.2,0.4,0.6"); }))
+        << "the portal was not asked: " << portal->log();
+    // 0.2, 0.4 and 0.6 of 255 are 51, 102 and 153.
+    EXPECT_TRUE(waitUntil([&] { return copiedHex("") == "336699"; }))
+        << "clipboard text: " << wayland->paste("text/plain").value_or("(none)");
+
+    for (const char* mode : {"refuse", "cancel", "silent"}) {
+        SCOPED_TRACE(mode);
+        copy("text/plain", "elsewhere");
+        shiftClickPasteImage();
+        ASSERT_TRUE(waitUntil([&] { return portalSaid(std::string("PickColor ") + mode); }))
+            << portal->log();
+        // Right away, while a silent portal still keeps the call waiting: the window answers.
+        EXPECT_EQ(copiedHex("elsewhere"), std::optional<std::string>("336699"));
+    }
+    ASSERT_TRUE(program->running()) << "the program ended; it " << state();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace e2e {
 // inside each control the end-to-end tests use.
 constexpr QPoint kPaletteGreen{17 + 104, 17 + 40};  // palette pixel (104, 40): pure green
 constexpr QPoint kPickedSwatch{60, 138};
+constexpr QPoint kPasteImage{64, 162};
 constexpr QPoint kHexToClipboard{176, 162};
 constexpr QPoint kSevenBySevenToClipboard{176, 186};
 constexpr QPoint kMakeStart{60, 266};  // "<<"

@@ -89,6 +89,21 @@ TEST_F(ComboBoxTest, DropDownListShowsWholeNames) {
     qt()->hidePopup();
 }
 
+// A long list, as of the screen's faces, opens sixteen rows tall: its first sixteen items show,
+// the seventeenth only by scrolling.
+TEST_F(ComboBoxTest, ALongListShowsSixteenRowsAtOnce) {
+    for (int i = 0; i < 40; ++i) combo.addItem("Face " + std::to_string(i));
+    qt()->showPopup();
+    QAbstractItemView* list = qt()->view();
+    const auto shown = [&](int row) {
+        return list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
+    };
+    list->scrollToTop();
+    EXPECT_TRUE(shown(15)) << "the sixteenth row is not whole in view";
+    EXPECT_FALSE(shown(16)) << "a seventeenth row is in view";
+    qt()->hidePopup();
+}
+
 // A face name too long for the box shows its first letters, as a shorter name starting alike does.
 TEST_F(ComboBoxTest, ALongNameShowsItsStart) {
     other.setFocus();  // no blinking text cursor in the pictures

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/colour_conversion.h"
@@ -93,6 +96,67 @@ TEST_F(ControlTest, AClickTellsItsHandlerWhetherShiftOrCtrlWasHeld) {
         EXPECT_EQ(seen.afterControl, row.control);
         EXPECT_FALSE(button.clickedWithShift() || button.clickedWithControl())
             << "only while the click is handled";
+    }
+}
+
+// The keys that click a focused button tell its handler the modifiers they were pressed with,
+// as a mouse click does. Space clicks as it is let go, with the modifiers held when it went down;
+// Enter and the keypad's Enter click at once. A key that repeats while held clicks once.
+TEST_F(ControlTest, KeysOnAFocusedButtonClickItWithTheModifiersTheyArePressedWith) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
+    platform::CommandButton button(form);
+    button.setGeometry(10, 10, 80, 20);
+    struct Clicked {
+        bool shift, control;
+        bool operator==(const Clicked&) const = default;
+    };
+    std::vector<Clicked> clicks;
+    button.onClick = [&] {
+        clicks.push_back({button.clickedWithShift(), button.clickedWithControl()});
+    };
+    QWidget* widget = button.widget();
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const struct {
+        const char* name;
+        std::function<void(Qt::KeyboardModifiers)> type;
+    } keys[] = {
+        {"Space", [&](auto held) { QTest::keyClick(widget, Qt::Key_Space, held); }},
+        {"Space, the modifiers let go first",
+         [&](auto held) {
+             QTest::keyPress(widget, Qt::Key_Space, held);
+             QTest::keyRelease(widget, Qt::Key_Space, Qt::NoModifier);
+         }},
+        {"Return", [&](auto held) { QTest::keyClick(widget, Qt::Key_Return, held); }},
+        {"keypad Enter",
+         [&](auto held) { QTest::keyClick(widget, Qt::Key_Enter, held | Qt::KeypadModifier); }},
+        {"Return held until it repeats",
+         [&](auto held) {
+             QTest::keyPress(widget, Qt::Key_Return, held);
+             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, held, QString(), true);
+             QApplication::sendEvent(widget, &repeat);
+             QTest::keyRelease(widget, Qt::Key_Return, held);
+         }},
+    };
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers held;
+        Clicked clicked;
+    } modifiers[] = {
+        {"plain", Qt::NoModifier, {false, false}},
+        {"Shift", shift, {true, false}},
+        {"Ctrl", ctrl, {false, true}},
+        {"Ctrl+Shift", ctrl | shift, {true, true}},
+    };
+    for (const auto& key : keys) {
+        for (const auto& row : modifiers) {
+            SCOPED_TRACE(std::string(key.name) + " " + row.name);
+            widget->setFocus();
+            clicks.clear();
+            key.type(row.held);
+            EXPECT_EQ(clicks, std::vector<Clicked>{row.clicked});
+            EXPECT_FALSE(button.clickedWithShift() || button.clickedWithControl());
+        }
     }
 }
 

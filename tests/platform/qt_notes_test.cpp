@@ -68,6 +68,20 @@ TEST_F(NotesTest, NoteShowsBelowItsControlOrAboveWhereTheWindowEndsInFrontAndIns
     EXPECT_EQ(noteRect().right(), window.right()) << "kept inside at the right edge";
 }
 
+// A tooltip's look: a frame, and room between it and the text on every side.
+TEST_F(NotesTest, NoteFramesItsTextWithRoomAroundIt) {
+    notes.show(top, "Copied 00ACFF", 2000);
+    const QLabel* note = notes.shown();
+    ASSERT_NE(note, nullptr);
+    const QFontMetrics metrics(note->font());
+    const QRect ink = metrics.boundingRect(note->text());
+    constexpr int kFrame = 1, kRoom = 2;
+    EXPECT_GE(note->width(), ink.width() + 2 * (kFrame + kRoom));
+    EXPECT_GE(note->height(), metrics.height() + 2 * (kFrame + kRoom));
+    EXPECT_EQ(note->frameWidth(), kFrame);
+    EXPECT_EQ(note->margin(), kRoom);
+}
+
 TEST_F(NotesTest, NoteNeitherTakesTheFocusNorCatchesTheMouse) {
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
@@ -92,6 +106,16 @@ TEST_F(NotesTest, NoteGoesAtTheNextPressOrMoveOrWhenItsTimeRunsOut) {
         {"a press elsewhere",
          [this] {
              QTest::mousePress(qwindow, Qt::LeftButton, {}, {300, 300});
+         }},
+        {"a press where the pointer stands, with no move before it",
+         [this] {
+             const QPoint at = form.widget()->mapFromGlobal(QCursor::pos());
+             QMouseEvent press(QEvent::MouseButtonPress, at, form.widget()->mapToGlobal(at),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(form.widget(), &press);
+             QMouseEvent release(QEvent::MouseButtonRelease, at, form.widget()->mapToGlobal(at),
+                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(form.widget(), &release);
          }},
         {"a move",
          [this] {

@@ -8,10 +8,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <string>
 
 #include "platform/form.h"
+#include "platform/held_text.h"
+#include "platform/whole_text_history.h"
 
 namespace platform_test {
 namespace {
@@ -210,6 +213,57 @@ TEST_F(TextBoxTest, UndoAndRedoOfAReplacedTextKeepTheEditsBeforeIt) {
     EXPECT_EQ(box.text(), "pasted\r\nover\n") << "emptied and brought back";
 }
 
+// A text that alone takes the undo history past its bound, with every kind of held character.
+std::string TextOverTheHistoryBound(const std::string& first) {
+    const std::string line = std::string(1000, 'x') + "\n";
+    std::string text = first + "held\r\u2028line\u00A0\r\nfed\n";
+    while (text.size() < platform::WholeTextHistory::kHistoryBytes / sizeof(char16_t) + 1)
+        text += line;
+    return text;
+}
+
+// Every replacement of a large text used to keep a whole copy of the text it replaced, and Qt's
+// record of the document kept every character and paragraph it had held: memory grew with each
+// Paste Text and Clear Text.
+TEST_F(TextBoxTest, TheLastTwoReplacementsOfALargeTextStayUndoable) {
+    box.setText("one\ntwo");
+    putCursorAt(endPosition());
+    QTest::keyClicks(edit(), "!");
+    std::string last;
+    for (const char* round : {"first\n", "second\r", "third\u2029"}) {
+        last = TextOverTheHistoryBound(round);
+        box.setText(last);
+        box.setText("");
+    }
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box.text() == last) << "the text cleared";
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "") << "the text the last paste replaced";
+    EXPECT_FALSE(edit()->document()->isUndoAvailable()) << "older texts are let go";
+    edit()->redo();
+    EXPECT_TRUE(box.text() == last) << "redone";
+    selectAll();
+    EXPECT_TRUE(box.selectedText() == last);
+    edit()->redo();
+    EXPECT_EQ(box.text(), "");
+}
+
+TEST_F(TextBoxTest, AReplacementAfterUndoOfALargeTextKeepsWhatWasShown) {
+    box.setText("small");
+    const std::string large = TextOverTheHistoryBound("large\n");
+    box.setText(large);
+    box.setText("");
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    putCursorAt(0);
+    QTest::keyClicks(edit(), "typed");
+    box.setText("pasted");
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box.text() == "typed" + large) << "the text shown before the paste";
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "small") << "the typing undone with the replacement it followed";
+    EXPECT_FALSE(edit()->document()->isUndoAvailable());
+}
+
 // A lone line feed used to be held as a line break inside one paragraph, so a text from this
 // desktop was one paragraph that the box laid out whole again at every keystroke.
 TEST_F(TextBoxTest, TypingInATextOfLineFeedEndedLinesLaysOutOnlyTheLinesConcerned) {
@@ -241,6 +295,46 @@ TEST_F(TextBoxTest, AMillionCharactersAreHeldExactly) {
     EXPECT_TRUE(box.text() == text);
     selectAll();
     EXPECT_TRUE(box.selectedText() == text);
+}
+
+}  // namespace
+}  // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// A break that breaks no line shows as a small label naming it, at seven tenths of the text's
+// size and as tall as the text's ascent, so that the line keeps its height.
+TEST(StandInLabels, EachHeldBreakIsLabelledByItsNameAtSevenTenthsOfTheTextSize) {
+    const struct {
+        const char* name;
+        QString character;
+        QString label;
+    } rows[] = {
+        {"carriage return", QStringLiteral("\r"), QStringLiteral("CR")},
+        {"line separator", QString(QChar::LineSeparator), QStringLiteral("LS")},
+        {"paragraph separator", QString(QChar::ParagraphSeparator), QStringLiteral("PS")},
+        {"noncharacter Qt breaks at", QString(QChar(0xFDD0)), QStringLiteral("U+FDD0")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextDocument document;
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(20);
+        document.setDefaultFont(font);
+        platform::StandInLabels labels;
+        platform::ShowStandIns(document, labels);
+        QTextCursor cursor(&document);
+        platform::InsertHeldText(cursor, QStringLiteral("a") + row.character + QStringLiteral("b"));
+        cursor.setPosition(2);  // after the stand-in: its format is the one before the cursor
+        ASSERT_EQ(cursor.charFormat().objectType(), QTextFormat::UserObject + 1)
+            << "the break is not held by a stand-in";
+        QFont labelFont = font;
+        labelFont.setPixelSize(14);
+        const QSizeF size = labels.intrinsicSize(&document, 1, cursor.charFormat());
+        EXPECT_DOUBLE_EQ(size.width(), QFontMetricsF(labelFont).horizontalAdvance(row.label) + 4);
+        EXPECT_DOUBLE_EQ(size.height(), QFontMetricsF(font).ascent());
+    }
 }
 
 }  // namespace

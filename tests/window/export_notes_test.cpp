@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/characters.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -35,6 +36,10 @@ protected:
     }
 };
 
+const char* const kMixedText =
+    "Fa\u00E7ade e\u0301t\u00E9 \u6F22\u5B57\t<&>\"\r\n\U0001F44D\U0001F3FD  x\n"
+    "\U0001F468\u200D\U0001F469 \U0001F1E9\U0001F1EA\r\u00E9";
+
 TEST_F(ExportNoteTest, EachExportSaysWhatItCopiedAtItsButton) {
     struct Row {
         const char* name;
@@ -45,6 +50,12 @@ TEST_F(ExportNoteTest, EachExportSaysWhatItCopiedAtItsButton) {
     };
     const auto Says = [](std::string note) { return [note](const std::string&) { return note; }; };
     const auto Nothing = [](hexcol_2&) {};
+    const auto ReadAgain = [](std::string kind) {
+        return [kind](std::string html) {
+            const std::size_t characters = platform::TextCharacters(html).size();
+            return "Copied " + kind + ", " + std::to_string(characters) + " characters";
+        };
+    };
     const auto Hex = [](hexcol_2& w) -> platform::CommandButton& { return w.Command1; };
     const auto Html = [](hexcol_2& w) -> platform::CommandButton& { return w.Command13; };
     const Row rows[] = {
@@ -62,6 +73,13 @@ TEST_F(ExportNoteTest, EachExportSaysWhatItCopiedAtItsButton) {
          [](const std::string& html) {
              return "Copied HTML, " + std::to_string(html.size() - 8) + " characters";
          }},
+        // The count comes from the run, not from reading the HTML again: it is what reading
+        // it again finds, for accents, CJK, emoji, flags, entities, tabs and every line end.
+        {"HTML counts as reading it again does", [](hexcol_2& w) { w.Text1.setText(kMixedText); },
+         Html, Qt::NoModifier, ReadAgain("HTML")},
+        {"Shift+HTML counts as reading it again does",
+         [](hexcol_2& w) { w.Text1.setText(kMixedText); }, Html, Qt::ShiftModifier,
+         ReadAgain("HTML5")},
         {"HTML of an empty text", [](hexcol_2& w) { w.Text1.setText(""); }, Html, Qt::NoModifier,
          Says("Copied \u201CNo HTML text generated.\u201D (the text box is empty)")},
         {"text image", Nothing, [](hexcol_2& w) -> platform::CommandButton& { return w.Command17; },

@@ -237,7 +237,28 @@ TEST_F(FocusTest, AButtonReachedByTabShowsItsFocus) {
     const QImage focused = button->grab().toImage();
     key(Qt::Key_Tab);
     ASSERT_NE(focus(), button);
-    EXPECT_FALSE(button->grab().toImage() == focused);
+    const QImage unfocused = button->grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+    EXPECT_FALSE(unfocused == focused);
+
+    // Inside the style's own edge, what the focus adds is a box two pixels in from every side.
+    const QRect box =
+        QRect(QPoint(0, 0), focused.size() / focused.devicePixelRatio()).adjusted(2, 2, -2, -2);
+    int onSide[4] = {};  // left, top, right, bottom
+    int elsewhere = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+            const bool sides[4] = {x == box.left(), y == box.top(), x == box.right(),
+                                   y == box.bottom()};
+            bool onBox = false;
+            for (int side = 0; side < 4; ++side)
+                if (sides[side]) ++onSide[side], onBox = true;
+            if (!onBox) ++elsewhere;
+        }
+    for (int side = 0; side < 4; ++side)
+        EXPECT_GT(onSide[side], box.height() / 4) << "side " << side << " of the focus box";
+    EXPECT_EQ(elsewhere, 0) << "pixels the focus changed off its box";
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ TEST_F(HoverTipTest, EveryControlTheUserCanSeeSaysWhatItDoes) {
     // The Shift forms are told, and the size boxes say what they take.
     EXPECT_NE(window->Command1.toolTip().find("Shift+click copies #RRGGBB"), std::string::npos);
     EXPECT_NE(window->Command13.toolTip().find("Shift+click copies HTML5"), std::string::npos);
+    EXPECT_NE(window->Command3.toolTip().find("Shift+click picks a colour from anywhere on the "
+                                              "screen"),
+              std::string::npos);
     EXPECT_EQ(window->Text3.toolTip(), "Width, 1 to 1530 pixels");
     EXPECT_EQ(window->Text2.toolTip(), "Height, 1 to 1530 pixels");
 }

@@ -232,5 +232,28 @@ TEST_P(ReadableText, EveryControlsTextStandsOutFromItsBackground) {
 INSTANTIATE_TEST_SUITE_P(Desktops, ReadableText, ::testing::ValuesIn(kDesktops),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The red box shows the hex code in the middle: as much red to the left of the text as to its
+// right, and the whole text within the box, for a narrow code and a wide one.
+TEST_F(ShownWindowTest, TheHexCodeStandsInTheMiddleOfItsBox) {
+    for (const char* hex : {"111111", "BB0000", "WWWWWW"}) {
+        SCOPED_TRACE(hex);
+        window->Label6.setCaption(hex);
+        const QImage shown = window->Label6.widget()->grab().toImage();
+        const QRgb red = shown.pixel(0, shown.height() / 2) | 0xff000000;
+        int first = shown.width(), last = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) | 0xff000000) != red) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_LE(first, last) << "no text in the box";
+        const int left = first, right = shown.width() - 1 - last;
+        EXPECT_GT(left, 0) << "the text touches the box's left edge";
+        EXPECT_LE(std::abs(left - right), 1)
+            << left << " pixels left of the text, " << right << " right of it";
+    }
+}
+
 }  // namespace
 }  // namespace window_test

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/palette.h"
 #include "platform/colour_conversion.h"
@@ -78,67 +79,6 @@ TEST_F(Startup, HiddenControlsAreHiddenAndAuxiliaryOnesLieOutside) {
     EXPECT_EQ(window->Picture7.scaleHeightPixels(), 7);
 }
 
-TEST_F(Startup, EveryControlIsWhereTheLayoutPutsIt) {
-    struct Row {
-        const char* name;
-        const platform::Control& control;
-        int x, y, w, h;
-    };
-    const window::hexcol_2& w = *window;
-    const Row rows[] = {
-        {"Picture1", w.Picture1, 16, 16, 211, 81},
-        {"VScroll1", w.VScroll1, 16, 16, 17, 65},
-        {"HScroll1", w.HScroll1, 32, 80, 196, 17},
-        {"Picture4", w.Picture4, 16, 80, 17, 17},
-        {"Picture2", w.Picture2, 16, 104, 209, 17},
-        {"Picture3", w.Picture3, 16, 128, 97, 20},
-        {"Label6", w.Label6, 128, 136, 97, 15},
-        {"Command3", w.Command3, 16, 152, 97, 20},
-        {"Command1", w.Command1, 128, 152, 97, 20},
-        {"Command5", w.Command5, 16, 176, 97, 20},
-        {"Command4", w.Command4, 128, 176, 97, 20},
-        {"Command10", w.Command10, 16, 208, 209, 20},
-        {"Picture12", w.Picture12, 16, 232, 209, 17},
-        {"Picture10", w.Picture10, 16, 256, 25, 20},
-        {"Command8", w.Command8, 48, 256, 25, 20},
-        {"Command14", w.Command14, 80, 256, 81, 20},
-        {"Command9", w.Command9, 168, 256, 25, 20},
-        {"Picture11", w.Picture11, 200, 256, 25, 20},
-        {"Command20", w.Command20, 16, 288, 97, 20},
-        {"Combo1", w.Combo1, 128, 288, 113, 20},
-        {"Command19", w.Command19, 16, 312, 97, 20},
-        {"Combo2", w.Combo2, 128, 312, 113, 20},
-        {"Command13", w.Command13, 16, 336, 209, 20},
-        {"Command16", w.Command16, 16, 360, 209, 20},
-        {"Picture13", w.Picture13, 8, 280, 233, 113},
-        {"Picture15", w.Picture15, 248, 16, 209, 185},
-        {"VScroll3", w.VScroll3, 456, 16, 17, 185},
-        {"Command17", w.Command17, 248, 208, 209, 20},
-        {"Text1", w.Text1, 248, 232, 225, 97},
-        {"Command11", w.Command11, 248, 336, 97, 20},
-        {"Command12", w.Command12, 360, 336, 97, 20},
-        {"Command6", w.Command6, 248, 360, 209, 20},
-        {"Picture6", w.Picture6, 0, 0, 209, 81},
-        {"Picture5", w.Picture5, 16, 0, 73, 49},
-        {"Picture9", w.Picture9, 8, 0, 193, 185},
-        {"Text3", w.Text3, 8, 8, 57, 19},
-        {"Option1", w.Option1, 72, 11, 73, 13},
-        {"Check1", w.Check1, 160, 24, 57, 13},
-        {"Text2", w.Text2, 8, 32, 57, 19},
-        {"Option2", w.Option2, 72, 35, 81, 13},
-        {"Command21", w.Command21, 8, 56, 209, 20},
-        {"Command22", w.Command22, 8, 80, 209, 20},
-        {"Picture14", w.Picture14, 184, 8, 41, 9},
-        {"Picture7", w.Picture7, 520, 72, 9, 9},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(row.control.left(), row.x) << row.name;
-        EXPECT_EQ(row.control.top(), row.y) << row.name;
-        EXPECT_EQ(row.control.width(), row.w) << row.name;
-        EXPECT_EQ(row.control.height(), row.h) << row.name;
-    }
-}
-
 // The benchmarks build their bare window from the rows, so each row must say how its control
 // stands once the window has started, whatever start-up did after the rows were applied.
 TEST_F(Startup, EachControlRowIsItsControlAsStarted) {
@@ -165,7 +105,55 @@ TEST_F(Startup, EachControlRowIsItsControlAsStarted) {
         if (row.font) {
             EXPECT_EQ(control.font(), *row.font) << row.name;
         }
+        const window::Described& described = row.described;
+        EXPECT_EQ(control.toolTip(), described.tip ? described.tip : "") << row.name;
+        EXPECT_EQ(control.widget()->accessibleName().toStdString(),
+                  described.accessibleName ? described.accessibleName : "")
+            << row.name;
+        EXPECT_EQ(control.widget()->accessibleDescription().toStdString(),
+                  described.description ? described.description : "")
+            << row.name;
+        const bool helper = described.reach == window::Reach::Helper;
+        EXPECT_EQ(control.accessibleHidden(), helper) << row.name;
+        if (helper) {
+            EXPECT_FALSE(control.tabStop()) << row.name;
+        }
     }
+}
+
+// The window's names take their controls in the order of the rows, so a name cannot stand for
+// another row's control: a misspelt name, two names swapped or a row no name takes is refused.
+TEST(ControlSet, NamesTakenOutOfTheOrderOfTheRowsAreRefused) {
+    const window::ControlRow rows[] = {
+        {"First", window::ControlKind::Label, window::kFormName, {0, 0, 20, 10}},
+        {"Second", window::ControlKind::Label, window::kFormName, {0, 20, 20, 10}},
+    };
+    platform::Form form(100, 100);
+    const struct {
+        const char* name;
+        std::vector<const char*> taken;
+    } cases[] = {
+        {"a misspelt name", {"First", "Secnd"}},
+        {"two names swapped", {"Second", "First"}},
+        {"a row no name takes", {"First"}},
+        {"a name taken twice", {"First", "First", "Second"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        window::ControlSet controls(form, rows);
+        EXPECT_THROW(
+            {
+                for (const char* name : row.taken) controls.take(name);
+                controls.checkEveryRowTaken();
+            },
+            std::logic_error);
+    }
+    window::ControlSet controls(form, rows);
+    platform::Label& first = controls.take("First");
+    platform::Label& second = controls.take("Second");
+    EXPECT_NO_THROW(controls.checkEveryRowTaken());
+    EXPECT_EQ(&first, &controls.control("First"));
+    EXPECT_EQ(&second, &controls.control("Second"));
 }
 
 // A name the rows do not have, or a control taken as another kind than its row makes, stops the

@@ -75,5 +75,15 @@ TEST(TextImageLayout, BottomIsThatOfTheLastLineWithinTheLimit) {
     EXPECT_EQ(layout.bottom(), 3 * kLine);
 }
 
+// A line whose bottom is the height limit itself still fits; one more would not.
+TEST(TextImageLayout, ALineEndingExactlyAtTheLimitIsPlaced) {
+    window::TextImageLayout layout(kWidth, kLine, 3 * kLine);
+    std::vector<std::optional<Cell>> cells;
+    for (int line = 0; line < 4; ++line) cells.push_back(layout.place(90));
+    EXPECT_EQ(cells, (std::vector<std::optional<Cell>>{Cell{0, 0}, Cell{0, 10}, Cell{0, 20},
+                                                       std::nullopt}));
+    EXPECT_EQ(layout.bottom(), 3 * kLine);
+}
+
 }  // namespace
 }  // namespace window_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/blend.h"
+#include "platform/whole_text_history.h"
 #include "tests/engine/colour_printing.h"
 #include "tests/platform/printed_text.h"
 #include "tests/platform/wheel.h"
@@ -392,6 +393,24 @@ TEST_F(TextImageTest, TextReplacedFromAnEmptyClipboardOrClearedComesBackWithUndo
         QTest::keyClick(window->Text1.plainTextEdit(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(window->Text1.text(), "typed by hand");
     }
+}
+
+// The undo history is bounded by its memory: past the bound it still brings back the text of the
+// last Clear Text, and the one before the last paste.
+TEST_F(TextImageTest, ALargeTextClearedAfterManyRoundsComesBackWithUndo) {
+    std::string large;
+    while (large.size() < platform::WholeTextHistory::kHistoryBytes / sizeof(char16_t))
+        large += std::string(1000, 'x') + "\n";
+    window->Text1.setText("typed by hand");
+    for (const char* round : {"1", "2", "3", "4"}) {
+        window->Text1.setText(round + large);
+        window->Command12.press();
+    }
+    QPlainTextEdit* box = window->Text1.plainTextEdit();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window->Text1.text() == "4" + large);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Text1.text(), "");
 }
 
 TEST_F(TextImageTest, PasteTextWithNothingToPasteKeepsTheImage) {

@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "window/shaded_html.h"
 #include "window_fixture.h"
@@ -55,6 +58,53 @@ TEST_F(WebExportTest, ShiftWithHexToClipboardGivesTheColourAsCssWrites) {
     window->Label6.setCaption("");
     Click(window->Command1, Qt::ShiftModifier);
     EXPECT_EQ(qtServices.clipboard.text(), "") << "nothing picked yet: nothing to prefix";
+}
+
+// Without a mouse every form is at hand: on a focused button Space, Return and the keypad's Enter,
+// with Shift, Ctrl or both, place what a click with the same modifiers places, typed on the
+// window as a person types them. Shift let go before Space still asks for the Shift form.
+TEST_F(WebExportTest, KeysOnAFocusedButtonGiveTheFormsItsClicksGive) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->form.widget()));
+    window->Text1.setText("Hi");
+    const struct {
+        const char* name;
+        std::function<void(QWindow*, Qt::KeyboardModifiers)> type;
+    } keys[] = {
+        {"Space", [](QWindow* w, auto held) { QTest::keyClick(w, Qt::Key_Space, held); }},
+        {"Space, the modifiers let go first",
+         [](QWindow* w, auto held) {
+             QTest::keyPress(w, Qt::Key_Space, held);
+             QTest::keyRelease(w, Qt::Key_Space, Qt::NoModifier);
+         }},
+        {"Return", [](QWindow* w, auto held) { QTest::keyClick(w, Qt::Key_Return, held); }},
+        {"keypad Enter",
+         [](QWindow* w, auto held) {
+             QTest::keyClick(w, Qt::Key_Enter, held | Qt::KeypadModifier);
+         }},
+    };
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const std::pair<const char*, Qt::KeyboardModifiers> modifiers[] = {
+        {"plain", Qt::NoModifier}, {"Shift", shift}, {"Ctrl", ctrl}, {"Ctrl+Shift", ctrl | shift}};
+    const auto placed = [this](const std::function<void()>& use) {
+        qtServices.clipboard.clear();
+        use();
+        return qtServices.clipboard.text();
+    };
+    for (platform::CommandButton* button : {&window->Command1, &window->Command13}) {
+        SCOPED_TRACE(button->caption());
+        const auto clicked = [&](Qt::KeyboardModifiers held) {
+            return placed([&] { Click(*button, held); });
+        };
+        ASSERT_NE(clicked(shift), clicked(Qt::NoModifier)) << "the Shift form is another";
+        for (const auto& key : keys) {
+            for (const auto& [name, held] : modifiers) {
+                SCOPED_TRACE(std::string(key.name) + " " + name);
+                Widget(*button)->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), Widget(*button));
+                EXPECT_EQ(placed([&] { key.type(qwindow, held); }), clicked(held));
+            }
+        }
+    }
 }
 
 TEST_F(WebExportTest, ShiftWithTheHtmlButtonGivesHtml5SpansAndTheSameRun) {

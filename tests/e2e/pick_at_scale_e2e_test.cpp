@@ -18,11 +18,11 @@
 #include <utility>
 
 #include "app_window.h"
-#include "child_process.h"
 #include "e2e_fixture.h"
 #include "engine/palette.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/child_process.h"
+#include "support/wait.h"
 #include "wayland_session.h"
 #include "window_points.h"
 #include "x11_clipboard.h"
@@ -104,7 +104,7 @@ std::optional<DevicePixels> DevicePixelsOf(const QImage& client, QPoint layoutPi
 // The client area once the program has painted it and it stays the same.
 QImage SettledClient(const ScaledWindow& window) {
     QImage previous, current;
-    waitUntil([&] {
+    support::waitUntil([&] {
         previous = std::exchange(current, window.clientImage());
         return !current.isNull() && current == previous;
     });
@@ -142,7 +142,7 @@ void ExpectPicksUnderThePointer(const ScaledWindow& window, const Source& source
     for (const Press& press : presses) {
         ASSERT_TRUE(window.clickAt(press.at)) << "cannot click";
         Pixel shown;
-        EXPECT_TRUE(waitUntil([&] {
+        EXPECT_TRUE(support::waitUntil([&] {
             const QImage now = window.clientImage();
             shown = now.valid(swatch) ? Pixel::fromRgb(now.pixel(swatch)) : Pixel{};
             return shown == press.colour;
@@ -154,7 +154,7 @@ void ExpectPicksUnderThePointer(const ScaledWindow& window, const Source& source
 
 // Waits until the pasted pattern is shown where the image lies.
 bool ShowsPattern(const ScaledWindow& window) {
-    return waitUntil([&] {
+    return support::waitUntil([&] {
         const std::optional<DevicePixels> shown =
             DevicePixelsOf(window.clientImage(), kPastedImage.first, window.scale);
         return shown && shown->colour == Pixel::fromRgb(PatternPixel(20, 10));
@@ -240,10 +240,11 @@ TEST(PickAtScaleOnWeston, PressOnEitherEndOfAPixelPicksThatPixelAtScaleTwo) {
     ASSERT_TRUE(x11.start(&error)) << "cannot start Xvfb: " << error;
     WaylandSession wayland(x11, WaylandSession::Shell::kiosk, kScale);
     ASSERT_TRUE(wayland.start(&error)) << error;
-    ChildProcess& program = wayland.startClient({HuevaneE2eTest::programPath()}, "huevane.log");
+    support::ChildProcess& program =
+        wayland.startClient({HuevaneE2eTest::programPath()}, "huevane.log");
     ASSERT_TRUE(program.started()) << program.startError();
     QRect area;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(support::waitUntil(
         [&] {
             area = ClientArea(wayland.screenshot());
             return area.size() == kClientSize * kScale;

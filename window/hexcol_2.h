@@ -184,6 +184,8 @@ private:
     void pickSwatch(const platform::PictureBox& swatch);
     void pickColour(ColourValue colour);
     void pickFromScreen();
+    void pickFromClipboardText();
+    std::string emptyViewportHint() const;
     void takeScreenPick(const platform::ScreenPick& pick);
 
     // Text image (its state and free helpers: text_image.h)

@@ -185,7 +185,6 @@ private:
     void pickColour(ColourValue colour);
     void pickFromScreen();
     void pickFromClipboardText();
-    std::string emptyViewportHint() const;
     void takeScreenPick(const platform::ScreenPick& pick);
 
     // Text image (its state and free helpers: text_image.h)

@@ -19,16 +19,16 @@ constexpr const char* kHidesImage = "Image";      // a press shows the pasted im
 
 constexpr const char* kNoPicture = "No picture on the clipboard";
 
-}  // namespace
-
 // What the empty viewport says: that there was no picture, or, when the clipboard's text is a
 // colour, that Ctrl+click takes it.
-std::string hexcol_2::emptyViewportHint() const {
-    const std::optional<engine::ReadColour> read = engine::ReadCssColour(services.clipboard.text());
+std::string EmptyViewportHint(const std::string& clipboardText) {
+    const std::optional<engine::ReadColour> read = engine::ReadCssColour(clipboardText);
     if (!read) return kNoPicture;
     return std::string(kNoPicture) + ". Its text is the colour " + engine::ToHexText(read->colour) +
            ": Ctrl+click takes it";
 }
+
+}  // namespace
 
 // The bars' maxima come from the image's size: at their right and bottom ends the image's last
 // column and row meet the edges of the viewing window. For an image smaller than the window the
@@ -49,10 +49,11 @@ void hexcol_2::Command3_Click() {
     Picture4.setVisible(true);
     Picture6.setVisible(true);
     Picture5.move(kBarStrip, 0);
-    Picture5.setPicture(services.clipboard.bitmap());
+    const platform::PictureOrText pasted = services.clipboard.pictureOrText();
+    Picture5.setPicture(pasted.picture);
     // Over the backdrop, which picks nothing, in the middle of the viewing window.
-    Picture6.setHint(Picture5.picture().isEmpty() ? emptyViewportHint() : "", kBarStrip, 0,
-                     kAreaWidth - kBarStrip, kAreaHeight - kBarStrip);
+    Picture6.setHint(Picture5.picture().isEmpty() ? EmptyViewportHint(pasted.text) : "", kBarStrip,
+                     0, kAreaWidth - kBarStrip, kAreaHeight - kBarStrip);
     VScroll1.setMax(Picture5.scaleHeightPixels() + kBarStrip - kAreaHeight);
     HScroll1.setMax(Picture5.scaleWidthPixels() - kAreaWidth);
     // Setting the maxima may have moved the values and with them the image; these move it back.

@@ -44,6 +44,39 @@ bool ReadsBackAsItIs(const QString& text, const std::string& utf8) {
     return rules::IsAscii(utf8) || text.toStdString() == utf8;
 }
 
+// One request for the data: the best text format offered. UTF-8 text comes as its owner's bytes.
+std::string TextBytesFrom(ClipboardOffer& offered) {
+    const std::optional<rules::TextTarget> target = rules::TextTargetOf(offered.formats());
+    if (!target) return {};
+    const QByteArray bytes =
+        offered.data(target->name, rules::kTextLimitBytes).value_or(QByteArray());
+    return ToStdString(target->latin1 ? QString::fromLatin1(bytes).toUtf8() : bytes);
+}
+
+// Each image format offered, best first, until one decodes within the limit. An owner that
+// did not answer is asked nothing more.
+Bitmap BitmapFrom(ClipboardOffer& offered) {
+    // An export of this process is read back as the image it placed, without asking anybody.
+    // One that put another program's image back as it came holds no decoded picture: it is
+    // decoded from those bytes below, as the other program's own offer would have been.
+    const LosslessClipboardData* own = LosslessClipboardData::Of(offered.local());
+    if (own && !own->bitmap().isNull())
+        return FitsClipboardPictureLimit(own->bitmap().size()) ? Bitmap(own->bitmap()) : Bitmap();
+    for (const std::string& format : ImageTargetsBestFirst(offered)) {
+        const std::optional<QByteArray> bytes = offered.data(format, ClipboardPictureLimitBytes());
+        if (offered.ownerIsSilent()) return {};
+        if (!bytes) continue;
+        QImage image = DecodeWithinLimit(*bytes);
+        if (!image.isNull()) return Bitmap(std::move(image));
+    }
+    // A decoded image held in this process.
+    if (offered.local() && offered.offers(kQtImage)) {
+        const QImage image = qvariant_cast<QImage>(offered.local()->imageData());
+        if (!image.isNull() && FitsClipboardPictureLimit(image.size())) return Bitmap(image);
+    }
+    return {};
+}
+
 }  // namespace
 
 QtClipboard::QtClipboard() = default;
@@ -72,40 +105,16 @@ std::string QtClipboard::text() const {
 }
 
 // One request for the data: the best text format offered. UTF-8 text comes as its owner's bytes.
-std::string QtClipboard::textBytes() const {
-    const std::unique_ptr<ClipboardOffer> offered = offer();
-    const std::optional<rules::TextTarget> target = rules::TextTargetOf(offered->formats());
-    if (!target) return {};
-    const QByteArray bytes =
-        offered->data(target->name, rules::kTextLimitBytes).value_or(QByteArray());
-    return ToStdString(target->latin1 ? QString::fromLatin1(bytes).toUtf8() : bytes);
-}
+std::string QtClipboard::textBytes() const { return TextBytesFrom(*offer()); }
+Bitmap QtClipboard::bitmap() const { return BitmapFrom(*offer()); }
 
-// Each image format offered, best first, until one decodes within the limit. An owner that
-// did not answer is asked nothing more.
-Bitmap QtClipboard::bitmap() const {
+// One offer for both, so that a slow owner costs Paste Image one wait, not one per question.
+PictureOrText QtClipboard::pictureOrText() const {
     const std::unique_ptr<ClipboardOffer> offered = offer();
-    // An export of this process is read back as the image it placed, without asking anybody.
-    // One that put another program's image back as it came holds no decoded picture: it is
-    // decoded from those bytes below, as the other program's own offer would have been.
-    const LosslessClipboardData* own = LosslessClipboardData::Of(offered->local());
-    if (own && !own->bitmap().isNull())
-        return FitsClipboardPictureLimit(own->bitmap().size()) ? Bitmap(own->bitmap()) : Bitmap();
-    for (const std::string& format : ImageTargetsBestFirst(*offered)) {
-        const std::optional<QByteArray> bytes = offered->data(format, ClipboardPictureLimitBytes());
-        if (offered->ownerIsSilent()) return {};
-        if (!bytes) continue;
-        QImage image = DecodeWithinLimit(*bytes);
-        if (!image.isNull()) return Bitmap(std::move(image));
-    }
-    // A decoded image held in this process.
-    if (offered->local() && offered->offers(kQtImage)) {
-        const QImage image = qvariant_cast<QImage>(offered->local()->imageData());
-        if (!image.isNull() && FitsClipboardPictureLimit(image.size())) return Bitmap(image);
-    }
-    return {};
+    Bitmap picture = BitmapFrom(*offered);
+    if (!picture.isEmpty() || offered->ownerIsSilent()) return {std::move(picture), {}};
+    return {{}, FromUtf8(TextBytesFrom(*offered)).toStdString()};
 }
-
 // Another program's image is kept as the bytes of one format, the best it offers, so that
 // keeping it asks the owner once; whatever its size, only its encoded bytes are held.
 ClipboardItem QtClipboard::heldImage() const {

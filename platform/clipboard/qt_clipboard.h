@@ -20,6 +20,7 @@ public:
     std::string text() const override;
     std::string textBytes() const override;
     Bitmap bitmap() const override;
+    PictureOrText pictureOrText() const override;
     ClipboardItem heldImage() const override;
     void replace(const std::vector<ClipboardItem>& items) override;
     bool offersOwnContent() const override;

@@ -27,15 +27,15 @@ protected:
 TEST_F(TextPickE2e, AColourTextOnTheClipboardBecomesThePickedColour) {
     putClipboardText("  rgb(51 102 153)\n");
     ctrlClickAt(kPasteImage);
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(support::waitUntil([&] {
         return pixelAt(screenshot(), kPickedSwatch.x(), kPickedSwatch.y()) ==
                Pixel::fromHex(0x336699);
     })) << "the swatch never showed the clipboard's colour";
     EXPECT_EQ(pixelAt(settledScreenshot(), kPaletteGreen.x(), kPaletteGreen.y()), kGreen)
         << "the palette stays in view";
     clickAt(kHexToClipboard.x(), kHexToClipboard.y());
-    EXPECT_TRUE(
-        waitUntil([&] { return readClipboardText() == std::optional<std::string>("336699"); }));
+    EXPECT_TRUE(support::waitUntil(
+        [&] { return readClipboardText() == std::optional<std::string>("336699"); }));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ constexpr int kAdviceMilliseconds = 2 * kNoteMilliseconds;
 std::string ScreenPickNote(const std::string& hex) { return "Picked " + hex + " from the screen"; }
 
 constexpr const char* kTextNotAColour = "The clipboard's text is not a colour";
+constexpr const char* kTextUnreadable =
+    "The text on the clipboard could not be read; nothing was picked";
 
 std::string TextPickNote(const engine::ReadColour& read) {
     std::string note = "Picked " + engine::ToHexText(read.colour) + " from the clipboard's text";
@@ -154,7 +156,12 @@ void hexcol_2::takeScreenPick(const platform::ScreenPick& pick) {
 // Ctrl+click on "Paste Image": a colour written on the clipboard, as a web author is given one,
 // becomes the picked colour. The palette or the viewport stays as it is.
 void hexcol_2::pickFromClipboardText() {
-    const std::optional<engine::ReadColour> read = engine::ReadCssColour(services.clipboard.text());
+    const platform::ClipboardText pasted = services.clipboard.pasteText();
+    if (pasted.outcome == platform::ClipboardText::Outcome::Unreadable) {
+        services.notes.show(Command3, kTextUnreadable, kNoteMilliseconds);
+        return;
+    }
+    const std::optional<engine::ReadColour> read = engine::ReadCssColour(pasted.utf8);
     if (!read) {
         services.notes.show(Command3, kTextNotAColour, kNoteMilliseconds);
         return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard/qt_clipboard.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -73,6 +74,27 @@ TEST_F(TextPickTest, ATextThatIsNotOneColourChangesNothing) {
         EXPECT_EQ(strip(), stripBefore);
         EXPECT_EQ(shownNote(), "The clipboard's text is not a colour");
     }
+}
+
+// An owner that offered a text but never gave it: nothing is picked, and the note says why.
+class UnreadableTextClipboard : public platform::QtClipboard {
+public:
+    platform::ClipboardText pasteText() const override {
+        return {platform::ClipboardText::Outcome::Unreadable, {}};
+    }
+};
+
+TEST_F(TextPickTest, ATextThatCannotBeReadPicksNothingAndSaysSo) {
+    UnreadableTextClipboard unreadable;
+    window.reset();
+    window = std::make_unique<window::hexcol_2>(
+        platform::Services{messageBox, screen, pointer, events, unreadable, clock, notes});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->form.widget()));
+    const ColourValue before = window->Picture3.backColor();
+    ctrlClickPasteImage();
+    EXPECT_EQ(window->Picture3.backColor(), before);
+    EXPECT_EQ(shownNote(), "The text on the clipboard could not be read; nothing was picked");
 }
 
 // A pasted image in view stays there, where it was.

@@ -16,7 +16,7 @@
 #include <map>
 #include <string_view>
 
-#include "probe_report.h"
+#include "idle.h"
 #include "window/control_rows.h"
 
 namespace {
@@ -95,7 +95,8 @@ int main(int argc, char* argv[]) {
     const bool runs = argc > 1 && std::string_view(argv[1]) == "runs";
     if (runs) new QLabel(QStringLiteral("Copied"), &window);
     window.show();
-    if (!bench::WaitShownAndIdle(&window)) return 1;
+    if (!bench::WaitExposed(&window)) return 1;
+    bench::Settle();
     bench::Report(&window);
     // Kept running, for figures that read its memory from outside.
     if (argc > 1 && std::string_view(argv[1]) == "stay") return QApplication::exec();

@@ -20,14 +20,16 @@
 #include "engine/palette.h"
 #include "figures.h"
 #include "platform/png_encoding.h"
-#include "x_session.h"
+#include "support/x_desktop.h"
+#include "support/x_server.h"
 
 namespace {
 
-using bench::x::Milliseconds;
-using bench::x::Program;
-using bench::x::Rect;
-using bench::x::Time;
+using bench::Median;
+using support::Milliseconds;
+using support::Program;
+using support::Rect;
+using support::Time;
 
 // Where the window's controls are, in its client coordinates; the floors put theirs there too.
 struct Point {
@@ -60,13 +62,7 @@ constexpr double kKeyQuietMs = 150;  // shorter than the caret's blink
 constexpr int kRounds = 5;
 constexpr int kStartUps = 15;
 
-std::unique_ptr<bench::x::Session> session;
-
-std::string TempFile(const std::string& name, const std::string& contents) {
-    const std::string path = "/tmp/huevane-display-bench-" + std::to_string(getpid()) + "-" + name;
-    std::ofstream(path, std::ios::binary) << contents;
-    return path;
-}
+std::unique_ptr<support::XDesktop> session;
 
 // Words, the characters the HTML writes as entities, tabs and LF line ends.
 std::string MixedText(std::size_t characters) {
@@ -85,13 +81,6 @@ std::string Lines(std::size_t lines) {
     text.reserve(lines * 3);
     for (std::size_t i = 0; i < lines; ++i) text += "ab\n";
     return text;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The rounds of a figure and its floor, each a time or a size, and their ratio round by round.
@@ -162,7 +151,7 @@ double ClickToPasted(const Program& p, Point at, const std::string& target, std:
     const Time sent = session->click(p, at.x, at.y);
     if (!session->waitOwnerChange()) return -1;
     const auto received = session->paste(target);
-    const double ms = Milliseconds(sent, bench::x::Now());
+    const double ms = Milliseconds(sent, support::Now());
     if (!received) return -1;
     if (got) *got = *received;
     return ms;
@@ -188,10 +177,10 @@ void BM_StartUp(benchmark::State& state) {
         for (int round = 0; round < kStartUps && !state.error_occurred(); ++round) {
             auto real = session->start({HUEVANE_PROGRAM});
             if (real) session->settle(*real, kQuietMs);
-            const double realMb = real ? bench::x::ResidentMb(real->pid) : 0;
+            const double realMb = real ? support::ResidentMb(real->pid) : 0;
             auto bare = session->start({HUEVANE_BARE_WINDOW, "stay"});
             if (bare) session->settle(*bare, kQuietMs);
-            const double bareMb = bare ? bench::x::ResidentMb(bare->pid) : 0;
+            const double bareMb = bare ? support::ResidentMb(bare->pid) : 0;
             if (real && bare) {
                 mapped.add(Milliseconds(real->started, real->mapped),
                            Milliseconds(bare->started, bare->mapped));
@@ -210,24 +199,33 @@ void BM_StartUp(benchmark::State& state) {
     bench::SetRatioTarget(state, 1.06, "resident_MB");
 }
 
+// Three rounds of a memory figure, each with the program (and its floor) started afresh; false
+// when an action showed no result.
+bool MemoryRounds(benchmark::State& state, const std::vector<std::string>& floor,
+                  const std::function<bool(Pair&)>& round) {
+    for (auto _ : state) {
+        for (int turn = 0; turn < 3 && !state.error_occurred(); ++turn) {
+            Pair pair(state, floor);
+            if (pair.ok() && !round(pair)) state.SkipWithError("an action showed no result");
+        }
+        state.SetIterationTime(0.001);
+    }
+    return !state.error_occurred();
+}
+
 // Clear Text keeps the text's undo copy, as UTF-16, and nothing more than 10 MB besides: for
 // mixed text and for short lines, whose paragraphs Qt's record of the document would keep.
 void MemoryAfterClearText(benchmark::State& state, const std::string& text) {
     Rounds resident;
-    for (auto _ : state) {
-        for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
-            Pair pair(state, {});
-            if (!pair.ok()) break;
-            const double start = bench::x::ResidentMb(pair.program.pid);
+    if (!MemoryRounds(state, {}, [&](Pair& pair) {
+            const double start = support::ResidentMb(pair.program.pid);
             session->own({{"UTF8_STRING", text}});
-            if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
-                ClickToPainted(pair.program, kClearText, kTextArea) < 0)
-                state.SkipWithError("an action showed no result");
-            resident.add(bench::x::ResidentMb(pair.program.pid), start);
-        }
-        state.SetIterationTime(0.001);
-    }
-    if (state.error_occurred()) return;
+            const bool shown = ClickToPainted(pair.program, kPasteText, kTextArea) >= 0 &&
+                               ClickToPainted(pair.program, kClearText, kTextArea) >= 0;
+            resident.add(support::ResidentMb(pair.program.pid), start);
+            return shown;
+        }))
+        return;
     ReportCounter(state, "resident_MB", resident);
     const double utf16Mb = 2.0 * static_cast<double>(text.size()) / (1024 * 1024);
     bench::SetLimit(state, Median(resident.floor) + 2 * utf16Mb + 10, "resident_MB");
@@ -258,9 +256,9 @@ void BM_MemoryOverPasteAndClearRounds(benchmark::State& state) {
             if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
                 ClickToPainted(pair.program, kClearText, kTextArea) < 0)
                 state.SkipWithError("an action showed no result");
-            if (round == 2) afterSecond = bench::x::ResidentMb(pair.program.pid);
+            if (round == 2) afterSecond = support::ResidentMb(pair.program.pid);
         }
-        if (pair.ok()) resident.add(bench::x::ResidentMb(pair.program.pid), afterSecond);
+        if (pair.ok()) resident.add(support::ResidentMb(pair.program.pid), afterSecond);
         state.SetIterationTime(0.001);
     }
     if (state.error_occurred()) return;
@@ -272,20 +270,15 @@ void BM_MemoryOverPasteAndClearRounds(benchmark::State& state) {
 void BM_PeakWithLineEnds(benchmark::State& state) {
     state.SetLabel("peak memory, 1 MB of LF pasted (floor: QPlainTextEdit)");
     Rounds peak;
-    for (auto _ : state) {
-        for (int round = 0; round < 3 && !state.error_occurred(); ++round) {
-            Pair pair(state, {"paste-text"});
-            if (!pair.ok()) break;
+    if (!MemoryRounds(state, {"paste-lines"}, [&](Pair& pair) {
             session->own({{"UTF8_STRING", std::string(1000000, '\n')}});
-            if (ClickToPainted(pair.program, kPasteText, kTextArea) < 0 ||
-                ClickToPainted(pair.floor, kPasteText, kTextArea) < 0)
-                state.SkipWithError("an action showed no result");
-            peak.add(bench::x::PeakResidentMb(pair.program.pid),
-                     bench::x::PeakResidentMb(pair.floor.pid));
-        }
-        state.SetIterationTime(0.001);
-    }
-    if (state.error_occurred()) return;
+            const bool shown = ClickToPainted(pair.program, kPasteText, kTextArea) >= 0 &&
+                               ClickToPainted(pair.floor, kPasteText, kTextArea) >= 0;
+            peak.add(support::PeakResidentMb(pair.program.pid),
+                     support::PeakResidentMb(pair.floor.pid));
+            return shown;
+        }))
+        return;
     ReportCounter(state, "peak_MB", peak);
     bench::SetLimit(state, 1.2 * Median(peak.floor) + 10, "peak_MB");
 }
@@ -295,8 +288,8 @@ void BM_PeakWithLineEnds(benchmark::State& state) {
 void PasteText(benchmark::State& state, const std::string& text) {
     Rounds rounds;
     for (auto _ : state) {
+        session->own({{"UTF8_STRING", text}});  // before the floor starts: it reads it then
         Pair pair(state, {"paste-text"});
-        session->own({{"UTF8_STRING", text}});
         for (int round = 0; round < 3 && pair.ok(); ++round)
             rounds.add(ClickToPainted(pair.program, kPasteText, kTextArea),
                        ClickToPainted(pair.floor, kPasteText, kTextArea));
@@ -325,8 +318,8 @@ void BM_Keystroke(benchmark::State& state) {
     state.SetLabel("one keystroke after 500,000 LF-ended lines, key to painted");
     Rounds rounds;
     for (auto _ : state) {
-        Pair pair(state, {"paste-text"});
         session->own({{"UTF8_STRING", Lines(500000)}});
+        Pair pair(state, {"paste-text"});
         for (Program* p : {&pair.program, &pair.floor}) {
             if (!pair.ok()) break;
             ClickToPainted(*p, kPasteText, kTextArea);
@@ -400,9 +393,10 @@ void BM_HtmlRun(benchmark::State& state) {
             state.SkipWithError("no HTML from the program");
             break;
         }
-        const std::string file = TempFile("html.txt", text);
+        // The floor takes the text from the clipboard as it starts.
+        session->own({{"UTF8_STRING", text}});
         auto floor =
-            session->start({HUEVANE_DISPLAY_FLOOR, "html", file, face, size,
+            session->start({HUEVANE_DISPLAY_FLOOR, "html", face, size,
                             Hex(PaletteColour(kStartPixel)), Hex(PaletteColour(kEndPixel))});
         if (!floor) {
             state.SkipWithError("the floor did not map its window");
@@ -414,7 +408,6 @@ void BM_HtmlRun(benchmark::State& state) {
             rounds.add(ClickToPasted(pair.program, kHtmlButton, "UTF8_STRING", &html),
                        ClickToPasted(*floor, kHtmlButton, "UTF8_STRING", &fromFloor));
         session->stop(*floor);
-        std::remove(file.c_str());
         if (html != first || html != fromFloor) state.SkipWithError("the floor wrote other HTML");
     }
     if (!AllMeasured(state, rounds)) return;
@@ -473,7 +466,7 @@ void BM_ShadedImage(benchmark::State& state) {
 // A 4000 x 4000 PNG, as another program offers it: smooth colours, every pixel its own.
 std::string LargePng() {
     constexpr int kSide = 4000;
-    const std::string path = TempFile("paste.ppm", "");
+    const std::string path = "/tmp/huevane-display-bench-" + std::to_string(getpid()) + ".ppm";
     {
         std::ofstream ppm(path, std::ios::binary);
         ppm << "P6\n" << kSide << " " << kSide << "\n255\n";
@@ -531,8 +524,11 @@ void Register(const char* name, void (*function)(benchmark::State&)) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    session = std::make_unique<bench::x::Session>();
-    if (!session->ok()) {
+    support::XServer server;
+    std::string error;
+    if (server.start({"-screen", "0", "1920x1200x24"}, "/dev/null", &error))
+        session = std::make_unique<support::XDesktop>(server.display());
+    if (!session || !session->ok()) {
         std::fprintf(stderr, "no private X server (Xvfb with XTest and DAMAGE): nothing timed\n");
         return 0;
     }

@@ -2,11 +2,13 @@
 // each doing the least that the same result needs, started and driven from outside exactly as
 // the program is. One window per mode, at the top left of the screen:
 //   paste-text                   a text box and the text image's frame; "Paste Text" puts the
-//                                clipboard's text into the box and draws its characters into
-//                                the text image, as a freshly started program does
-//   html FILE FACE SIZE START END  "HTML Text Image Code to Clipboard" writes the HTML of the
-//                                text in FILE over the blend of START to END (0xBBGGRR) in one
-//                                plain loop and places it on the clipboard
+//                                clipboard's text into the box and draws the text image of the
+//                                text that the clipboard held at start, made beforehand
+//   paste-lines                  the same for a text of line ends alone, with no window of the
+//                                program's in it, so that its memory is the least too
+//   html FACE SIZE START END     "HTML Text Image Code to Clipboard" writes the HTML of the text
+//                                that the clipboard held at start over the blend of START to END
+//                                (0xBBGGRR) in one plain loop and places it on the clipboard
 //   shaded START END LEVEL       the panel's "Shaded Image to Clipboard" draws the 1530 x 1530
 //                                gradient as one row copied down and places it as PNG, encoded
 //                                once with libpng, rows filtered "up", at zlib level LEVEL
@@ -15,7 +17,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,7 +35,11 @@
 #include "engine/shaded_image.h"
 #include "floor_html.h"
 #include "floor_widgets.h"
-#include "plain_text_image.h"
+#include "platform/qt_services.h"
+#include "platform/scroll_bar.h"
+#include "text_image_runs.h"
+#include "window/appearance.h"
+#include "window/hexcol_2.h"
 
 namespace {
 
@@ -47,27 +54,43 @@ engine::ColourValue Colour(const char* text) {
     return engine::ColourValue(static_cast<std::int32_t>(std::stol(text, nullptr, 0)));
 }
 
-QPushButton* Button(QWidget* parent, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    // As the program's buttons: a click leaves the focus where it was, so the control that had
-    // it does not repaint at the click.
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
 // ---- Paste Text
 
+// The text image of the text on the clipboard at start, as a freshly started program shows it,
+// drawn beforehand by a window of the program's own that is never shown: a click only puts the
+// text into a plain box and draws those glyphs.
 void PasteText(QWidget& window) {
-    auto* frame = new bench::Swatch(&window, {248, 16, 209, 185});
-    frame->setColour(qRgb(0x40, 0x40, 0x40));  // the border
-    auto* inside = new bench::Swatch(frame, {1, 1, 207, 183});
-    inside->setColour(qRgb(0, 0, 0));
-    auto* picture = new bench::ImageView(inside, {8, 0, 193, 185});
-    picture->image.fill(Qt::black);
-    auto* bar = new QScrollBar(Qt::Vertical, &window);
-    bar->setGeometry(456, 16, 17, 185);
-    bar->hide();
+    platform::QtServices services;
+    window::hexcol_2 w(services.services());
+    w.Text1.setText(QGuiApplication::clipboard()->text().toStdString());
+    w.Command6.press();
+    static bench::TextImageFloor floor(window, w, true);
+}
+
+// The start-up face at its start-up size, at 96 dpi: the first family of the screen's list, by
+// its name without the foundry.
+int StartLineHeight() {
+    QString face;
+    for (const QString& family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family)) {
+            face = family;
+            break;
+        }
+    if (const qsizetype foundry = face.lastIndexOf(QStringLiteral(" ["));
+        face.endsWith(u']') && foundry > 0)
+        face.truncate(foundry);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(3780);
+    probe.setDotsPerMeterY(3780);
+    QFont font({face, QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(3.75);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return QFontMetrics(QFont(font, &probe), &probe).height();
+}
+
+// For a text of line ends alone: the box takes the text, and the text image, holding no glyph,
+// is its background as tall as the lines, at most the frame and the largest scroll range.
+void PasteLines(QWidget& window) {
     auto* box = new QPlainTextEdit(&window);
     box->setGeometry(248, 232, 225, 97);
     QFont boxFont(QStringLiteral("Liberation Sans"));
@@ -76,44 +99,35 @@ void PasteText(QWidget& window) {
     box->setFont(boxFont);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto textImage = std::make_shared<bench::PlainTextImage>();
-    QObject::connect(Button(&window, "Paste Text", {248, 336, 97, 20}), &QPushButton::clicked, [=] {
+    auto* picture = new bench::ImageView(&window, {257, 17, 193, 183});
+    auto* bar = new QScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(456, 16, 17, window::kTextFrameHeight);
+    const int lineHeight = StartLineHeight();
+    bench::Button(&window, "Paste Text", {248, 336, 97, 20}, [=] {
         const QString text = QGuiApplication::clipboard()->text();
         box->setPlainText(text);
-        textImage->draw(text, picture->image);
-        picture->resize(picture->image.size());
+        const int most = (window::kTextFrameHeight + platform::kScrollHighest) / lineHeight - 1;
+        const int lines = std::min(static_cast<int>(text.count(u'\n')), most);
+        picture->image = QImage(193, std::max((lines + 1) * lineHeight, window::kTextFrameHeight),
+                                QImage::Format_RGB32);
+        picture->image.fill(Qt::black);
         picture->update();
-        bar->setMaximum(std::max(picture->height() - 185, 0));
-        bar->setVisible(picture->height() > 185);
+        bar->setMaximum(picture->image.height() - window::kTextFrameHeight);
     });
 }
 
 // ---- HTML
 
-// The floor's HTML over a bar blended from `start` to `end`.
-std::string Html(const std::string& text, const std::string& face, int size,
-                 engine::ColourValue start, engine::ColourValue end) {
-    std::array<std::string, engine::kBlendColumns> hex;
-    for (int column = 0; column < engine::kBlendColumns; ++column)
-        hex[static_cast<std::size_t>(column)] =
-            engine::ToHexText(engine::BlendColumnColour(start, end, column));
-    return bench::FloorHtml(text, face, std::to_string(size), hex);
-}
-
 void HtmlRun(QWidget& window, char** argv) {
-    QFile file(QString::fromLocal8Bit(argv[2]));
-    file.open(QIODevice::ReadOnly);
-    const std::string text = file.readAll().toStdString();
-    const std::string face = argv[3];
-    const int size = std::atoi(argv[4]);
-    const engine::ColourValue start = Colour(argv[5]), end = Colour(argv[6]);
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const std::string face = argv[2], size = argv[3];
+    const engine::ColourValue start = Colour(argv[4]), end = Colour(argv[5]);
     auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
-    QObject::connect(Button(&window, "HTML Text Image Code to Clipboard", {16, 336, 209, 20}),
-                     &QPushButton::clicked, [=] {
-                         QGuiApplication::clipboard()->setText(
-                             QString::fromStdString(Html(text, face, size, start, end)));
-                         swatch->setColour(ToRgb(engine::BlendColumnColour(start, end, 254)));
-                     });
+    bench::Button(&window, "HTML Text Image Code to Clipboard", {16, 336, 209, 20}, [=] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(
+            bench::FloorHtml(text, face, size, bench::BarHexTexts(start, end))));
+        swatch->setColour(ToRgb(engine::BlendColumnColour(start, end, 254)));
+    });
 }
 
 // ---- Shaded image
@@ -153,38 +167,21 @@ void ShadedImage(QWidget& window, char** argv) {
     const engine::ColourValue start = Colour(argv[2]), end = Colour(argv[3]);
     const int level = std::atoi(argv[4]);
     auto* panel = new bench::Swatch(&window, {8, 280, 233, 113});
-    QObject::connect(
-        Button(panel, "Shaded Image to Clipboard", {8, 56, 209, 20}), &QPushButton::clicked, [=] {
-            std::vector<QRgb> row(kLargest);
-            for (const engine::ShadedLine& line : engine::ShadedLinePlan(kLargest, false))
-                row[static_cast<std::size_t>(line.position)] =
-                    ToRgb(engine::BlendColumnColour(start, end, line.column));
-            QImage image(kLargest, kLargest, QImage::Format_RGB32);
-            bench::FillColumns(image, row.data());
-            auto* data = new QMimeData;
-            data->setData(QStringLiteral("image/png"), EncodePng(image, level));
-            QGuiApplication::clipboard()->setMimeData(data);
-        });
+    bench::Button(panel, "Shaded Image to Clipboard", {8, 56, 209, 20}, [=] {
+        QImage image(kLargest, kLargest, QImage::Format_RGB32);
+        bench::FillColumns(image, bench::GradientRow(kLargest, false, start, end).data());
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), EncodePng(image, level));
+        QGuiApplication::clipboard()->setMimeData(data);
+    });
 }
 
 // ---- Paste Image
 
 void PasteImage(QWidget& window) {
-    auto* palette = new bench::Swatch(&window, {17, 17, 209, 79});
-    auto* backdrop = new bench::Swatch(palette, {0, 0, 209, 81});
-    backdrop->setColour(qRgb(0, 0, 0));
-    auto* view = new bench::ImageView(backdrop, {16, 0, 73, 49});
-    auto* vertical = new QScrollBar(Qt::Vertical, &window);
-    vertical->setGeometry(16, 16, 17, 65);
-    auto* horizontal = new QScrollBar(Qt::Horizontal, &window);
-    horizontal->setGeometry(32, 80, 196, 17);
-    QObject::connect(Button(&window, "Paste Image", {16, 152, 97, 20}), &QPushButton::clicked, [=] {
+    static bench::PasteImageFloor floor(window, [] {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        view->image = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
-        view->setGeometry(16, 0, view->image.width(), view->image.height());
-        horizontal->setRange(-16, view->image.width() - 209);
-        vertical->setRange(0, view->image.height() - 63);
-        view->update();
+        return QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
     });
 }
 
@@ -197,7 +194,9 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QStringLiteral("Floor"));
     if (mode == "paste-text") {
         PasteText(window);
-    } else if (mode == "html" && argc == 7) {
+    } else if (mode == "paste-lines") {
+        PasteLines(window);
+    } else if (mode == "html" && argc == 6) {
         HtmlRun(window, argv);
     } else if (mode == "shaded" && argc == 5) {
         ShadedImage(window, argv);

@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "figures.h"
+
 namespace bench {
 
 namespace {
@@ -55,6 +57,21 @@ bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {
             if (widgets_[i] == watched) painted_[i] = true;
     }
     return false;
+}
+
+void TimeClicks(benchmark::State& state, QWidget* button, std::vector<QWidget*> repainted,
+                bool floor) {
+    PaintWatch watch(std::move(repainted));
+    const auto click = [&] {
+        Click(button);
+        watch.waitPainted();
+    };
+    if (floor) {
+        TimeFloor(state, click);
+    } else {
+        for (auto _ : state) click();
+    }
+    if (watch.misses() > 0) state.SkipWithError("a click was not repainted");
 }
 
 void Press(QWidget* widget, QPoint at) {

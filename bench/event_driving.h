@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QObject>
 #include <QPoint>
 #include <vector>
@@ -36,6 +38,12 @@ private:
     std::vector<bool> painted_;
     int misses_ = 0;
 };
+
+// Clicks `button` once a turn, each click waited for until every widget of `repainted` has
+// painted: the figure's own turns of `state`, or with `floor` a floor's (TimeFloor). Ends the
+// figure with an error when a click was not repainted.
+void TimeClicks(benchmark::State& state, QWidget* button, std::vector<QWidget*> repainted,
+                bool floor = false);
 
 // Mouse input through the platform window, routed to the widget under the pointer (or the one
 // that holds the grab) as a user's is. Points are in the coordinates of `widget`.

@@ -1,5 +1,8 @@
 #include "figures.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace bench {
 
 void SetFloor(benchmark::State& state, double floor, const std::string& figure) {
@@ -19,6 +22,13 @@ void SetSeries(benchmark::State& state, double characters, bool reference) {
     if (reference) state.counters["series_reference"] = 1;
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 std::string Thousands(long long n) {
     const std::string digits = std::to_string(n);
     std::string grouped;
@@ -29,17 +39,13 @@ std::string Thousands(long long n) {
     return grouped;
 }
 
-FloorTurns::Turn FloorTurns::begin() {
-    start_ = std::chrono::steady_clock::now();
-    return {this, state_.error_occurred() ? 0 : state_.iterations()};
-}
-
-void FloorTurns::finish() {
-    if (finished_ || state_.error_occurred() || state_.iterations() == 0) return;
-    finished_ = true;
+void TimeFloor(benchmark::State& state, const std::function<void()>& turn) {
+    if (state.error_occurred() || state.iterations() == 0) return;
+    const auto start = std::chrono::steady_clock::now();
+    for (benchmark::IterationCount left = state.iterations(); left > 0; --left) turn();
     const std::chrono::duration<double, std::milli> elapsed =
-        std::chrono::steady_clock::now() - start_;
-    SetFloor(state_, elapsed.count() / static_cast<double>(state_.iterations()));
+        std::chrono::steady_clock::now() - start;
+    SetFloor(state, elapsed.count() / static_cast<double>(state.iterations()));
 }
 
 }  // namespace bench

@@ -2,8 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 // What scripts/bench-table reads from a benchmark's counters, so that each benchmark says itself
 // what its figure is measured against. A figure is the benchmark's time ("time", in its table
@@ -23,42 +24,15 @@ void SetRatioTarget(benchmark::State& state, double ratio, const std::string& fi
 void SetLimit(benchmark::State& state, double limit, const std::string& figure = "time");
 void SetSeries(benchmark::State& state, double characters, bool reference);
 
+// The middle of the values, or the mean of the two middle ones; 0 for none.
+double Median(std::vector<double> values);
+
 // "1,000,000": the figures' labels write their sizes as people read them.
 std::string Thousands(long long n);
 
-// The turns of a floor: `for (auto _ : bench::FloorTurns(state))` runs as many turns as the
-// figure's own loop did, in the same run so that both meet the same load of the machine, and
-// sets floor:time to the mean time of a turn. No turns when the figure stopped with an error.
-class FloorTurns {
-public:
-    explicit FloorTurns(benchmark::State& state) : state_(state) {}
-
-    class Turn {
-    public:
-        Turn(FloorTurns* turns, benchmark::IterationCount left) : turns_(turns), left_(left) {}
-        bool operator!=(const Turn&) {
-            if (left_ > 0) return true;
-            turns_->finish();
-            return false;
-        }
-        void operator++() { --left_; }
-        struct [[maybe_unused]] Value {};
-        Value operator*() const { return {}; }
-
-    private:
-        FloorTurns* turns_;
-        benchmark::IterationCount left_;
-    };
-
-    Turn begin();
-    Turn end() { return {this, 0}; }
-
-private:
-    void finish();
-
-    benchmark::State& state_;
-    std::chrono::steady_clock::time_point start_;
-    bool finished_ = false;
-};
+// The turns of a floor: runs `turn` as many times as the figure's own loop ran, in the same run
+// so that both meet the same load of the machine, and sets floor:time to the mean time of a
+// turn. No turns when the figure stopped with an error.
+void TimeFloor(benchmark::State& state, const std::function<void()>& turn);
 
 }  // namespace bench

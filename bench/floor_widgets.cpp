@@ -3,9 +3,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
+#include "engine/shaded_image.h"
 #include "event_driving.h"
+#include "platform/colour_conversion.h"
 
 namespace bench {
 
@@ -61,6 +64,59 @@ void Swatch::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
         onClick)
         onClick();
+}
+
+QPushButton* Button(QWidget* parent, const char* caption, QRect geometry,
+                    std::function<void()> onClick) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button, &QPushButton::clicked, std::move(onClick));
+    return button;
+}
+
+PasteImageFloor::PasteImageFloor(QWidget& window, std::function<QImage()> take) {
+    auto* palette = new Swatch(&window, {17, 17, 209, 79});
+    auto* backdrop = new Swatch(palette, {0, 0, 209, 81});
+    backdrop->setColour(qRgb(0, 0, 0));
+    view_ = new ImageView(backdrop, {16, 0, 73, 49});
+    auto* vertical = new QScrollBar(Qt::Vertical, &window);
+    vertical->setGeometry(16, 16, 17, 65);
+    auto* horizontal = new QScrollBar(Qt::Horizontal, &window);
+    horizontal->setGeometry(32, 80, 196, 17);
+    auto* corner = new Swatch(&window, {16, 80, 17, 17});
+    corner->setColour(qRgb(0xC0, 0xC0, 0xC0));
+    auto* toggle = Button(&window, "Color Bar", {16, 176, 97, 20}, [] {});
+    shown_ = {vertical, horizontal, toggle, corner, backdrop, view_};
+    for (QWidget* widget : shown_) widget->hide();
+    button_ = Button(&window, "Paste Image", {16, 152, 97, 20}, [=, this] {
+        view_->image = take();
+        view_->setGeometry(16, 0, view_->image.width(), view_->image.height());
+        horizontal->setRange(-16, view_->image.width() - 209);
+        horizontal->setValue(-16);
+        vertical->setRange(0, view_->image.height() - 63);
+        vertical->setValue(0);
+        for (QWidget* widget : shown_) widget->show();
+        view_->update();
+    });
+}
+
+std::array<std::string, engine::kBlendColumns> BarHexTexts(engine::ColourValue start,
+                                                           engine::ColourValue end) {
+    std::array<std::string, engine::kBlendColumns> hex;
+    for (int column = 0; column < engine::kBlendColumns; ++column)
+        hex[static_cast<std::size_t>(column)] =
+            engine::ToHexText(engine::BlendColumnColour(start, end, column));
+    return hex;
+}
+
+std::vector<QRgb> GradientRow(int length, bool mirrored, engine::ColourValue start,
+                              engine::ColourValue end) {
+    std::vector<QRgb> row(static_cast<std::size_t>(length));
+    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, mirrored))
+        row[static_cast<std::size_t>(line.position)] =
+            platform::ToQRgb(engine::BlendColumnColour(start, end, line.column));
+    return row;
 }
 
 void FillColumns(QImage& image, const QRgb* row) {

@@ -1,25 +1,21 @@
 // The two generators on the real window from the click to the clipboard, the window idle again:
 // "HTML Text Image Code to Clipboard" over texts of growing length (the time per character shows
 // whether it stays linear) and "Shaded Image to Clipboard" of the largest image, plain and
-// mirrored. The HTML is checked against what the engine's builder gives for the bar's colours,
-// the image against the gradient of the engine's line plan. Each has a floor, timed in the same
-// run: a button on plain widgets that writes the same HTML, or draws the same image as one row
-// copied down, and places it on the clipboard beside what the clipboard held in the other format.
+// mirrored. Each has a floor, timed in the same run: a button on plain widgets that writes the
+// same HTML, or draws the same image as one row copied down, and places it on the clipboard
+// beside what the clipboard held in the other format. The window's HTML is checked against the
+// floor's, written independently, the image against the gradient of the engine's line plan.
 #include <benchmark/benchmark.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPushButton>
-#include <array>
 #include <string>
 #include <vector>
 
 #include "bench_window.h"
 #include "engine/blend.h"
-#include "engine/shaded_html.h"
-#include "engine/shaded_image.h"
 #include "event_driving.h"
 #include "figures.h"
 #include "floor_html.h"
@@ -27,8 +23,6 @@
 #include "platform/colour_conversion.h"
 
 namespace {
-
-using engine::MakeColour;
 
 constexpr QRgb kStart = 0xFF00FF00;  // green to red: column x reads (x, 255 - x, 0)
 constexpr QRgb kEnd = 0xFFFF0000;
@@ -55,32 +49,7 @@ void PrepareBar(window::hexcol_2& w) {
 
 // ---- HTML
 
-QRgb BarColumn(int column) {
-    return platform::ToQRgb(
-        engine::BlendColumnColour(platform::FromQRgb(kStart), platform::FromQRgb(kEnd), column));
-}
-
-// The hex texts of the bar's columns.
-std::array<std::string, engine::kBlendColumns> BarHexTexts() {
-    std::array<std::string, engine::kBlendColumns> hex;
-    for (int column = 0; column < engine::kBlendColumns; ++column)
-        hex[static_cast<std::size_t>(column)] =
-            engine::ToHexText(platform::FromQRgb(BarColumn(column)));
-    return hex;
-}
-
-// The HTML the engine's builder gives for the text over the bar.
-std::string ExpectedHtml(const std::string& text) {
-    const std::array<std::string, engine::kBlendColumns> hex = BarHexTexts();
-    engine::ShadedHtmlBuilder builder;
-    builder.Begin("Liberation Sans", 3);
-    const long long n = static_cast<long long>(text.size());  // ASCII: one byte a character
-    for (long long i = 1; i <= n; ++i)
-        builder.AddCharacter(std::string_view(text).substr(static_cast<std::size_t>(i - 1), 1),
-                             hex[static_cast<std::size_t>(engine::TextSampleColumn(n, i))], false,
-                             false);
-    return builder.Finish();
-}
+std::string htmlOfTheWindow;  // the last run's, which the floor's must equal
 
 void HtmlClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
@@ -89,38 +58,27 @@ void HtmlClick(benchmark::State& state) {
     w.Text1.setText(text);
     QGuiApplication::clipboard()->clear();
     bench::Settle();
-    bench::PaintWatch watch({w.Picture3.clientWidget()});  // it shows the last sample
-    for (auto _ : state) {
-        bench::Click(w.Command13.widget());
-        watch.waitPainted();
-    }
-    if (watch.misses() > 0) state.SkipWithError("the swatch was not repainted");
-    if (QGuiApplication::clipboard()->text().toStdString() != ExpectedHtml(text))
-        state.SkipWithError("wrong HTML");
+    bench::TimeClicks(state, w.Command13.widget(), {w.Picture3.clientWidget()});
+    htmlOfTheWindow = QGuiApplication::clipboard()->text().toStdString();
     state.SetItemsProcessed(state.iterations() * state.range(0));
     w.Text1.setText("");
 }
 
 void HtmlClickFloor(benchmark::State& state) {
     const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
-    const std::array<std::string, engine::kBlendColumns> hex = BarHexTexts();
+    const auto hex = bench::BarHexTexts(platform::FromQRgb(kStart), platform::FromQRgb(kEnd));
     bench::FloorWindow window;
-    auto* button = new QPushButton("HTML Text Image Code to Clipboard", &window);
-    button->setGeometry(16, 336, 209, 20);
     auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
-    QObject::connect(button, &QPushButton::clicked, [&] {
-        QGuiApplication::clipboard()->setText(
-            QString::fromStdString(bench::FloorHtml(text, "Liberation Sans", "3", hex)));
-        swatch->setColour(swatch->colour() == kStart ? kEnd : kStart);
-    });
+    QWidget* button =
+        bench::Button(&window, "HTML Text Image Code to Clipboard", {16, 336, 209, 20}, [&] {
+            QGuiApplication::clipboard()->setText(
+                QString::fromStdString(bench::FloorHtml(text, "Liberation Sans", "3", hex)));
+            swatch->setColour(swatch->colour() == kStart ? kEnd : kStart);
+        });
     window.showAndSettle();
     QGuiApplication::clipboard()->clear();
-    bench::PaintWatch watch({swatch});
-    for (auto _ : bench::FloorTurns(state)) {
-        bench::Click(button);
-        watch.waitPainted();
-    }
-    if (QGuiApplication::clipboard()->text().toStdString() != ExpectedHtml(text))
+    bench::TimeClicks(state, button, {swatch}, true);
+    if (QGuiApplication::clipboard()->text().toStdString() != htmlOfTheWindow)
         state.SkipWithError("the floor wrote other HTML");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -146,12 +104,9 @@ BENCHMARK(BM_HtmlClick)->Apply(HtmlSizes);
 
 // ---- Shaded image
 
-// One line of the gradient: each position of the axis in the bar colour of its line.
 std::vector<QRgb> GradientRow(int length, bool mirrored) {
-    std::vector<QRgb> row(static_cast<std::size_t>(length));
-    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, mirrored))
-        row[static_cast<std::size_t>(line.position)] = BarColumn(line.column);
-    return row;
+    return bench::GradientRow(length, mirrored, platform::FromQRgb(kStart),
+                              platform::FromQRgb(kEnd));
 }
 
 QImage Gradient(int length, bool mirrored) {
@@ -200,9 +155,7 @@ void ShadedImageClickFloor(benchmark::State& state) {
     width->setGeometry(8, 8, 57, 19);
     auto* height = new QLineEdit(QString::number(kLargest), panel);
     height->setGeometry(8, 32, 57, 19);
-    auto* button = new QPushButton("Shaded Image to Clipboard", panel);
-    button->setGeometry(8, 56, 209, 20);
-    QObject::connect(button, &QPushButton::clicked, [&] {
+    QWidget* button = bench::Button(panel, "Shaded Image to Clipboard", {8, 56, 209, 20}, [&] {
         QImage image(width->text().toInt(), height->text().toInt(), QImage::Format_RGB32);
         bench::FillColumns(image, GradientRow(image.width(), mirrored).data());
         auto* data = new QMimeData;
@@ -212,10 +165,10 @@ void ShadedImageClickFloor(benchmark::State& state) {
     });
     window.showAndSettle();
     QGuiApplication::clipboard()->setText(kHeldText);
-    for (auto _ : bench::FloorTurns(state)) {
+    bench::TimeFloor(state, [&] {
         bench::Click(button);
         bench::Settle();
-    }
+    });
     if (!ClipboardHolds(Gradient(kLargest, mirrored), kHeldText))
         state.SkipWithError("the floor placed another image");
     QGuiApplication::clipboard()->clear();

@@ -5,6 +5,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 namespace bench {
 
@@ -12,6 +17,19 @@ namespace {
 
 constexpr int kMostSettleRounds = 200;
 constexpr int kExposeTimeoutMs = 5000;
+
+long StatusKilobytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) != 0) continue;
+        std::istringstream value(line.substr(field.size() + 1));
+        long kilobytes = 0;
+        value >> kilobytes;
+        return kilobytes;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -33,6 +51,19 @@ bool WaitExposed(QWidget* window) {
     while (!exposed() && timeout.isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return exposed();
+}
+
+void Report(QWidget* window) {
+    std::map<std::string, int> counts;
+    ++counts[window->metaObject()->className()];
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        ++counts[child->metaObject()->className()];
+    std::string census;
+    for (const auto& [name, count] : counts)
+        census += (census.empty() ? "" : ",") + name + ":" + std::to_string(count);
+    std::printf("ready rss_kb=%ld hwm_kb=%ld widgets=%s\n", StatusKilobytes("VmRSS"),
+                StatusKilobytes("VmHWM"), census.c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace bench

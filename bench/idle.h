@@ -12,4 +12,10 @@ void Settle();
 // when it is not within seconds.
 bool WaitExposed(QWidget* window);
 
+// What the two start-up programs, the real window and the bare one, report to the benchmark
+// that starts them once their window is shown and idle: one line on standard output,
+// "ready rss_kb=... hwm_kb=... widgets=QLabel:5,QWidget:40,...", their resident memory now and
+// at its peak and how many widgets of each class the window holds, itself included.
+void Report(QWidget* window);
+
 }  // namespace bench

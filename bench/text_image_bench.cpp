@@ -9,24 +9,16 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <string>
 
 #include "bench_window.h"
 #include "event_driving.h"
 #include "figures.h"
-#include "floor_widgets.h"
 #include "platform/colour_conversion.h"
 #include "text_image_runs.h"
 #include "window/appearance.h"
 
 namespace {
-
-constexpr int kFrameHeight = window::kTextFrameHeight;
-constexpr QRect kRenderButton{248, 360, 209, 20};
-constexpr QRect kPasteButton{248, 336, 97, 20};
 
 enum TextKind { kWordsAndLines = 0, kOneLongLine = 1 };
 
@@ -84,8 +76,7 @@ bool ImageMatchesGlyphs(window::hexcol_2& w, benchmark::State& state) {
     return drawn == rendered;
 }
 
-void Finish(benchmark::State& state, const bench::PaintWatch& watch, bool right) {
-    if (watch.misses() > 0) state.SkipWithError("a click was not repainted");
+void Finish(benchmark::State& state, bool right) {
     if (!right) state.SkipWithError("wrong text image");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -93,12 +84,8 @@ void Finish(benchmark::State& state, const bench::PaintWatch& watch, bool right)
 void RenderClick(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
     Prepare(w, state);
-    bench::PaintWatch watch({w.Picture9.clientWidget()});
-    for (auto _ : state) {
-        bench::Click(w.Command6.widget());
-        watch.waitPainted();
-    }
-    Finish(state, watch, ImageMatchesGlyphs(w, state));
+    bench::TimeClicks(state, w.Command6.widget(), {w.Picture9.clientWidget()});
+    Finish(state, ImageMatchesGlyphs(w, state));
     state.counters["height"] = w.Picture9.height();
 }
 
@@ -107,87 +94,24 @@ void PasteText(benchmark::State& state) {
     const std::string text = PreparedText(state);
     Prepare(w, "before", static_cast<int>(state.range(1)));
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    bench::PaintWatch watch({w.Picture9.clientWidget(), w.Text1.plainTextEdit()->viewport()});
-    for (auto _ : state) {
-        bench::Click(w.Command11.widget());
-        watch.waitPainted();
-    }
-    Finish(state, watch, w.Text1.text() == text && ImageMatchesGlyphs(w, state));
+    bench::TimeClicks(state, w.Command11.widget(),
+                      {w.Picture9.clientWidget(), w.Text1.plainTextEdit()->viewport()});
+    Finish(state, w.Text1.text() == text && ImageMatchesGlyphs(w, state));
     state.counters["height"] = w.Picture9.height();
     w.Text1.setText("");
     w.Text1.plainTextEdit()->document()->clearUndoRedoStacks();
 }
-
-// The frame, the picture, its scroll bar, the text box and the button as plain widgets. A click
-// puts the clipboard's text into the box when the floor stands for "Paste Text", then draws the
-// glyphs of the window's render and repaints the picture.
-class TextImageFloor {
-public:
-    TextImageFloor(window::hexcol_2& w, bool pastes, bool oneLongLine) : pastes_(pastes) {
-        runs_ = bench::TextImageGlyphRuns(w);
-        expected_ = w.Picture9.image().toQImage();
-        background_ = platform::ToQRgb(w.Picture9.backColor());
-        frame_->setColour(background_);
-        picture_->resize(expected_.size());
-        picture_->image = QImage(expected_.size(), QImage::Format_RGB32);
-        bar_->setGeometry(456, 16, 17, kFrameHeight);
-        box_->setGeometry(248, 232, 225, 97);
-        box_->setFont(w.Text1.widget()->font());
-        box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // A line without a break can only be wrapped inside its words: wrapped anywhere, it
-        // shows the same lines, without the search for words that made the floor 40 times
-        // slower than the program.
-        if (oneLongLine) box_->setWordWrapMode(QTextOption::WrapAnywhere);
-        button_->setGeometry(pastes ? kPasteButton : kRenderButton);
-        QObject::connect(button_, &QPushButton::clicked, [this] { click(); });
-        window_.showAndSettle();
-    }
-    QWidget* button() const { return button_; }
-    std::vector<QWidget*> repainted() const {
-        if (pastes_) return {picture_, box_->viewport()};
-        return {picture_};
-    }
-    // The picture as the window drew it and, for a paste, the text as the box shows it.
-    bool shows(const std::string& text) const {
-        if (picture_->image != expected_) return false;
-        return !pastes_ ||
-               box_->toPlainText() == QString::fromStdString(text).replace("\r\n", "\n");
-    }
-
-private:
-    void click() {
-        if (pastes_) box_->setPlainText(QGuiApplication::clipboard()->text());
-        bench::DrawGlyphRuns(picture_->image, background_, runs_);
-        picture_->update();
-        bar_->setMaximum(std::max(picture_->height() - kFrameHeight, 0));
-        bar_->setVisible(picture_->height() > kFrameHeight);
-    }
-
-    bool pastes_;
-    bench::GlyphRuns runs_;
-    QImage expected_;
-    QRgb background_ = 0;
-    bench::FloorWindow window_;
-    bench::Swatch* frame_ = new bench::Swatch(&window_, {248, 16, 209, kFrameHeight});
-    bench::ImageView* picture_ = new bench::ImageView(frame_, {8, 0, 193, kFrameHeight});
-    QScrollBar* bar_ = new QScrollBar(Qt::Vertical, &window_);
-    QPlainTextEdit* box_ = new QPlainTextEdit(&window_);
-    QPushButton* button_ = new QPushButton(&window_);
-};
 
 void RunFloor(benchmark::State& state, bool pastes) {
     window::hexcol_2& w = bench::TheWindow();
     const std::string text = PreparedText(state);
     Prepare(w, text, static_cast<int>(state.range(1)));
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    TextImageFloor floor(w, pastes, state.range(2) == kOneLongLine);
-    bench::PaintWatch watch(floor.repainted());
-    for (auto _ : bench::FloorTurns(state)) {
-        bench::Click(floor.button());
-        watch.waitPainted();
-    }
-    Finish(state, watch, floor.shows(text));
+    bench::FloorWindow window;
+    bench::TextImageFloor floor(window, w, pastes, state.range(2) == kOneLongLine);
+    window.showAndSettle();
+    bench::TimeClicks(state, floor.button(), floor.repainted(), true);
+    Finish(state, floor.shows(text));
     w.Text1.setText("");
     w.Text1.plainTextEdit()->document()->clearUndoRedoStacks();
 }

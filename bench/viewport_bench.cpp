@@ -8,8 +8,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPushButton>
-#include <QScrollBar>
 
 #include "bench_window.h"
 #include "event_driving.h"
@@ -19,7 +17,6 @@
 namespace {
 
 constexpr int kSide = 1530;
-constexpr QRect kPasteButton{16, 152, 97, 20};
 
 // Every pixel differs from its neighbours, so a shifted or scaled copy cannot pass.
 QImage PastedImage() {
@@ -52,72 +49,19 @@ void PasteImageClick(benchmark::State& state) {
         state.SkipWithError("Paste Image does not show the clipboard's image in the viewport");
         return;
     }
-    bench::PaintWatch watch({w.Picture5.clientWidget()});
-    for (auto _ : state) {
-        bench::Click(w.Command3.widget());
-        watch.waitPainted();
-    }
-    if (watch.misses() > 0) state.SkipWithError("the pasted image was not repainted");
+    bench::TimeClicks(state, w.Command3.widget(), {w.Picture5.clientWidget()});
     if (!ViewportShows(w, image)) state.SkipWithError("wrong pasted image");
 }
-
-// The viewport as plain widgets: a black backdrop clipping the image's view, placed just right
-// of the vertical bar, the bars' ranges set from the image's size.
-class ViewportFloor {
-public:
-    ViewportFloor() {
-        backdrop_->setColour(qRgb(0, 0, 0));
-        corner_->setColour(qRgb(0xC0, 0xC0, 0xC0));
-        vertical_->setGeometry(16, 16, 17, 65);
-        horizontal_->setGeometry(32, 80, 196, 17);
-        toggle_->setGeometry(16, 176, 97, 20);
-        paste_->setGeometry(kPasteButton);
-        for (QWidget* hidden : std::initializer_list<QWidget*>{backdrop_, view_, vertical_,
-                                                               horizontal_, corner_, toggle_})
-            hidden->hide();
-        QObject::connect(paste_, &QPushButton::clicked, [this] { paste(); });
-        window_.showAndSettle();
-    }
-    QWidget* button() const { return paste_; }
-    QWidget* view() const { return view_; }
-    bool shows(const QImage& image) const { return view_->isVisible() && view_->image == image; }
-
-private:
-    void paste() {
-        view_->image = QGuiApplication::clipboard()->image();
-        view_->setGeometry(16, 0, view_->image.width(), view_->image.height());
-        horizontal_->setRange(-16, view_->image.width() - 209);
-        horizontal_->setValue(-16);
-        vertical_->setRange(0, view_->image.height() - 63);
-        vertical_->setValue(0);
-        for (QWidget* shown : std::initializer_list<QWidget*>{vertical_, horizontal_, toggle_,
-                                                              corner_, backdrop_, view_})
-            shown->show();
-        view_->update();
-    }
-
-    bench::FloorWindow window_;
-    bench::Swatch* palette_ = new bench::Swatch(&window_, {17, 17, 209, 79});
-    bench::Swatch* backdrop_ = new bench::Swatch(palette_, {0, 0, 209, 81});
-    bench::ImageView* view_ = new bench::ImageView(backdrop_, {16, 0, 73, 49});
-    QScrollBar* vertical_ = new QScrollBar(Qt::Vertical, &window_);
-    QScrollBar* horizontal_ = new QScrollBar(Qt::Horizontal, &window_);
-    bench::Swatch* corner_ = new bench::Swatch(&window_, {16, 80, 17, 17});
-    QPushButton* toggle_ = new QPushButton("Color Bar", &window_);
-    QPushButton* paste_ = new QPushButton("Paste Image", &window_);
-};
 
 void PasteImageClickFloor(benchmark::State& state) {
     const QImage image = PastedImage();
     QGuiApplication::clipboard()->setImage(image);
-    ViewportFloor floor;
-    bench::PaintWatch watch({floor.view()});
-    for (auto _ : bench::FloorTurns(state)) {
-        bench::Click(floor.button());
-        watch.waitPainted();
-    }
-    if (watch.misses() > 0) state.SkipWithError("the floor's image was not repainted");
-    if (!floor.shows(image)) state.SkipWithError("the floor shows another image");
+    bench::FloorWindow window;
+    bench::PasteImageFloor floor(window, [] { return QGuiApplication::clipboard()->image(); });
+    window.showAndSettle();
+    bench::TimeClicks(state, floor.button(), {floor.view()}, true);
+    if (!floor.view()->isVisible() || floor.view()->image != image)
+        state.SkipWithError("the floor shows another image");
 }
 
 void BM_PasteImageClick(benchmark::State& state) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/huevane.xpm"
+#include "idle.h"
 #include "platform/qt_services.h"
-#include "probe_report.h"
 #include "window/hexcol_2.h"
 
 namespace {
@@ -50,10 +50,11 @@ int main(int argc, char* argv[]) {
     platform::QtServices services;
     window::hexcol_2 window(services.services());
     window.show();
-    if (!bench::WaitShownAndIdle(window.form.widget())) return 1;
+    if (!bench::WaitExposed(window.form.widget())) return 1;
+    bench::Settle();
     if (runs) {
         RunTheThreeRuns(window);
-        bench::WaitShownAndIdle(window.form.widget());
+        bench::Settle();
     }
     bench::Report(window.form.widget());
     return 0;

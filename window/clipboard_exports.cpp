@@ -1,15 +1,34 @@
+#include <optional>
+#include <string>
+
+#include "engine/css_colour.h"
+#include "engine/css_colour_text.h"
 #include "window/export_notes.h"
 #include "window/export_rule.h"
 #include "window/hexcol_2.h"
 
 namespace window {
 
+namespace {
+
+// The hex box's caption as "Hex to Clipboard" places it: as it stands, or with Shift "#RRGGBB",
+// with Ctrl "rgb(r, g, b)", with both "hsl(h, s%, l%)".
+std::string HexCaptionAs(const std::string& hex, bool shift, bool control) {
+    if (hex.empty()) return hex;
+    if (!control) return shift ? "#" + hex : hex;
+    const std::optional<engine::ReadColour> colour = engine::ReadCssColour(hex);
+    if (!colour) return hex;
+    return shift ? engine::HslText(colour->colour) : engine::RgbText(colour->colour);
+}
+
+}  // namespace
+
 // The caption as shown, which follows the last pick, not the picked colour itself. Shift gives
-// it as CSS writes a colour, with "#"; an empty caption stays empty.
+// it as CSS writes a colour, with "#"; Ctrl as rgb(), Ctrl+Shift as hsl(); an empty caption stays
+// empty.
 void hexcol_2::Command1_Click() {
-    const std::string& hex = Label6.caption();
-    const bool asCss = Command1.clickedWithShift() && !hex.empty();
-    const std::string placed = asCss ? "#" + hex : hex;
+    const std::string placed =
+        HexCaptionAs(Label6.caption(), Command1.clickedWithShift(), Command1.clickedWithControl());
     PlaceTextKeepingBitmap(services.clipboard, Picture8, placed, TextExportOrder::TextFirst);
     sayCopied(Command1, HexCopied(placed));
 }

@@ -145,7 +145,8 @@ inline constexpr ControlRow kRows[] = {
         .tip("Shows the clipboard's picture here, to pick colours from; Shift+click picks a "
              "colour from anywhere on the screen"),
     Row("Command1", Button, form, {128, 152, 97, 20}, "Hex to Clipboard", bold)
-        .tip("Copies the hex code RRGGBB; Shift+click copies #RRGGBB"),
+        .tip("Copies the hex code RRGGBB; Shift+click copies #RRGGBB, Ctrl+click rgb(r, g, b), "
+             "Ctrl+Shift+click hsl(h, s%, l%)"),
     // Shown by Paste Image.
     Row("Command5", Button, form, {16, 176, 97, 20}, "Color Bar", bold)
         .hidden()
@@ -250,7 +251,8 @@ inline constexpr ControlRow kRows[] = {
     Row("Option2", Option, "Picture13", {72, 35, 81, 13}, "Vertical", regular)
         .tip("The colours run down, top to bottom"),
     Row("Command21", Button, "Picture13", {8, 56, 209, 20}, "Shaded Image to Clipboard", regular)
-        .tip("Copies the shaded picture at this size"),
+        .tip("Copies the shaded picture at this size; Shift+click copies a CSS "
+             "linear-gradient that draws it"),
     Row("Command22", Button, "Picture13", {8, 80, 209, 20}, "Cancel", regular)
         .tip("Closes this panel without copying (Esc)"),
     // The surface the shaded image is drawn on.

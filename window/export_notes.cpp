@@ -41,6 +41,10 @@ std::string ImageCopied(std::string_view what, int width, int height) {
            std::to_string(height);
 }
 
+std::string GradientCopied(int length, bool horizontal) {
+    return "CSS gradient, " + std::to_string(length) + (horizontal ? " px across" : " px down");
+}
+
 std::string SwatchCopied(std::string_view hex) {
     return "7 " + std::string(kTimes) + " 7 swatch of " + std::string(hex);
 }

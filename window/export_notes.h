@@ -20,6 +20,8 @@ std::string HtmlCopied(engine::HtmlForm form, std::size_t characters);
 std::string NoHtmlCopied();
 // A picture: what it is, and its size.
 std::string ImageCopied(std::string_view what, int width, int height);
+// The CSS gradient of the shaded image, by its length along its axis.
+std::string GradientCopied(int length, bool horizontal);
 // The 7 x 7 swatch, by the colour it holds.
 std::string SwatchCopied(std::string_view hex);
 

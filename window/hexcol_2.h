@@ -201,6 +201,8 @@ private:
     void coverWithSizePanel(bool covered);
     bool sizePasses(platform::TextBox& box, const char* message, int& pixels);
     void drawShadedImage(int width, int height);
+    void copyShadedGradient(int width, int height);
+    std::vector<ColourValue> shadedLineColours(int length) const;
 
     TextImageToggles toggles_;
     // The two long actions, the render and the HTML run, show one hourglass between them.

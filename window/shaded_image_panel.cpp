@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/blend.h"
+#include "engine/css_gradient.h"
 #include "engine/shaded_image.h"
 #include "platform/number_text.h"
 #include "window/appearance.h"
@@ -61,14 +62,40 @@ bool hexcol_2::sizePasses(platform::TextBox& box, const char* message, int& pixe
 }
 
 // The panel stays open after an export, the lists stay disabled and the focus stays where it is.
+// Shift copies the CSS gradient that draws the same image, as a text export; the surface is
+// then left as it was.
 void hexcol_2::Command21_Click() {
     int width = 0;
     int height = 0;
     if (!sizePasses(Text3, kHorizontalRefused, width)) return;
     if (!sizePasses(Text2, kVerticalRefused, height)) return;
+    if (Command21.clickedWithShift()) {
+        copyShadedGradient(width, height);
+        return;
+    }
     drawShadedImage(width, height);
     PlaceBitmapKeepingText(services.clipboard, Label8, Picture14.image());
     sayCopied(Command21, ImageCopied("image", width, height));
+}
+
+void hexcol_2::copyShadedGradient(int width, int height) {
+    const bool horizontal = Option1.selected();
+    const int length = horizontal ? width : height;
+    const std::string declaration = engine::CssGradientDeclaration(
+        shadedLineColours(length),
+        horizontal ? engine::GradientDirection::ToRight : engine::GradientDirection::ToBottom);
+    PlaceTextKeepingBitmap(services.clipboard, Picture8, declaration, TextExportOrder::TextFirst);
+    sayCopied(Command21, GradientCopied(length, horizontal));
+}
+
+// The colour of each line along the axis, from the blend bar's columns by the line plan.
+std::vector<ColourValue> hexcol_2::shadedLineColours(int length) const {
+    const BlendBarColours bar = ReadBlendBar(Picture12);
+    std::vector<ColourValue> lines(static_cast<std::size_t>(length), engine::kWhite);
+    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, Check1.checked()))
+        lines[static_cast<std::size_t>(line.position)] =
+            bar[static_cast<std::size_t>(line.column)].value_or(engine::kWhite);
+    return lines;
 }
 
 // Every line crosses the whole surface, so no pixel of its red background is left. The plan's
@@ -78,12 +105,7 @@ void hexcol_2::drawShadedImage(int width, int height) {
     Picture14.clear();
     Picture14.resize(width, height);
     const bool horizontal = Option1.selected();
-    const int length = horizontal ? width : height;
-    const BlendBarColours bar = ReadBlendBar(Picture12);
-    std::vector<ColourValue> lines(static_cast<std::size_t>(length), engine::kWhite);
-    for (const engine::ShadedLine& line : engine::ShadedLinePlan(length, Check1.checked()))
-        lines[static_cast<std::size_t>(line.position)] =
-            bar[static_cast<std::size_t>(line.column)].value_or(engine::kWhite);
+    const std::vector<ColourValue> lines = shadedLineColours(horizontal ? width : height);
     if (horizontal) {
         Picture14.fillColumns(0, 0, height - 1, lines);
     } else {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <sstream>
 
-#include "child_process.h"
-#include "process_spawn.h"
-#include "wait.h"
+#include "support/child_process.h"
+#include "support/process_spawn.h"
+#include "support/wait.h"
 #include "x11_session.h"
 
 namespace e2e {
@@ -57,7 +57,7 @@ void AppWindow::setEnvironment(const std::string& name, const std::string& value
 
 bool AppWindow::launch(const std::string& binary, std::string* error,
                        std::chrono::milliseconds timeout) {
-    if (!programOnPath(binary)) {
+    if (!support::programOnPath(binary)) {
         *error = "the program " + binary + " is not there or not executable";
         return false;
     }
@@ -70,7 +70,7 @@ bool AppWindow::launch(const std::string& binary, std::string* error,
         return false;
     }
     std::vector<std::string> found;
-    waitUntil(
+    support::waitUntil(
         [&] {
             found = windowsWithCaption();
             return !found.empty() || !process_->running();
@@ -159,7 +159,7 @@ bool AppWindow::askToClose() const {
 
 std::string AppWindow::log() const { return process_ != nullptr ? process_->log() : std::string(); }
 
-CommandResult AppWindow::xdotool(std::vector<std::string> arguments) const {
+support::CommandResult AppWindow::xdotool(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), "xdotool");
     return session_.run(arguments);
 }
@@ -168,27 +168,27 @@ std::vector<std::string> AppWindow::pointerAt(int x, int y) const {
     return {"mousemove", "--window", id_, std::to_string(x), std::to_string(y)};
 }
 
-CommandResult AppWindow::moveTo(int x, int y) const { return xdotool(pointerAt(x, y)); }
+support::CommandResult AppWindow::moveTo(int x, int y) const { return xdotool(pointerAt(x, y)); }
 
-CommandResult AppWindow::clickAt(int x, int y, int button) const {
+support::CommandResult AppWindow::clickAt(int x, int y, int button) const {
     auto arguments = pointerAt(x, y);
     arguments.insert(arguments.end(), {"click", std::to_string(button)});
     return xdotool(arguments);
 }
 
-CommandResult AppWindow::pressAt(int x, int y, int button) const {
+support::CommandResult AppWindow::pressAt(int x, int y, int button) const {
     auto arguments = pointerAt(x, y);
     arguments.insert(arguments.end(), {"mousedown", std::to_string(button)});
     return xdotool(arguments);
 }
 
-CommandResult AppWindow::releaseAt(int x, int y, int button) const {
+support::CommandResult AppWindow::releaseAt(int x, int y, int button) const {
     auto arguments = pointerAt(x, y);
     arguments.insert(arguments.end(), {"mouseup", std::to_string(button)});
     return xdotool(arguments);
 }
 
-CommandResult AppWindow::drag(QPoint from, QPoint to, int button, int steps) const {
+support::CommandResult AppWindow::drag(QPoint from, QPoint to, int button, int steps) const {
     auto arguments = pointerAt(from.x(), from.y());
     arguments.insert(arguments.end(), {"mousedown", std::to_string(button)});
     steps = std::max(steps, 1);
@@ -203,7 +203,7 @@ CommandResult AppWindow::drag(QPoint from, QPoint to, int button, int steps) con
 }
 
 // X11 reports the wheel as buttons: 4 turns it away from the user, 5 towards.
-CommandResult AppWindow::wheelAt(int x, int y, int notchesDown, bool withShift) const {
+support::CommandResult AppWindow::wheelAt(int x, int y, int notchesDown, bool withShift) const {
     auto arguments = pointerAt(x, y);
     if (withShift) arguments.insert(arguments.end(), {"keydown", "shift"});
     arguments.insert(arguments.end(), {"click", "--repeat", std::to_string(std::abs(notchesDown)),
@@ -212,21 +212,21 @@ CommandResult AppWindow::wheelAt(int x, int y, int notchesDown, bool withShift) 
     return xdotool(arguments);
 }
 
-CommandResult AppWindow::focus() const { return xdotool({"windowfocus", "--sync", id_}); }
+support::CommandResult AppWindow::focus() const { return xdotool({"windowfocus", "--sync", id_}); }
 
-CommandResult AppWindow::key(const std::string& keys) const {
+support::CommandResult AppWindow::key(const std::string& keys) const {
     if (auto focused = focus(); !focused.succeeded()) return focused;
     auto arguments = words(keys);
     arguments.insert(arguments.begin(), "key");
     return xdotool(arguments);
 }
 
-CommandResult AppWindow::typeText(const std::string& utf8) const {
+support::CommandResult AppWindow::typeText(const std::string& utf8) const {
     if (auto focused = focus(); !focused.succeeded()) return focused;
     return xdotool({"type", "--delay", "20", "--", utf8});
 }
 
-CommandResult AppWindow::parkPointer() const {
+support::CommandResult AppWindow::parkPointer() const {
     const QSize screen = X11Session::kScreenSize;
     return xdotool(
         {"mousemove", std::to_string(screen.width() - 1), std::to_string(screen.height() - 1)});
@@ -247,7 +247,7 @@ QImage AppWindow::clientImage(const QImage& screenshot) const {
 QImage AppWindow::settledScreenshot(std::chrono::milliseconds timeout) const {
     QImage shot;
     QImage previous;
-    waitUntil(
+    support::waitUntil(
         [&] {
             shot = screenshot();
             QImage client = clientImage(shot);

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "pixel.h"
-#include "run_command.h"
+#include "support/run_command.h"
+
+namespace support {
+class ChildProcess;
+}
 
 namespace e2e {
 
-class ChildProcess;
 class X11Session;
 
 // The program under test running on a session, and its main window. Positions are in the
@@ -48,22 +51,22 @@ public:
     bool askToClose() const;
     std::string log() const;
 
-    CommandResult moveTo(int x, int y) const;
-    CommandResult clickAt(int x, int y, int button = 1) const;
-    CommandResult pressAt(int x, int y, int button = 1) const;
-    CommandResult releaseAt(int x, int y, int button = 1) const;
+    support::CommandResult moveTo(int x, int y) const;
+    support::CommandResult clickAt(int x, int y, int button = 1) const;
+    support::CommandResult pressAt(int x, int y, int button = 1) const;
+    support::CommandResult releaseAt(int x, int y, int button = 1) const;
     // Presses at `from`, moves in `steps` steps to `to` and releases there.
-    CommandResult drag(QPoint from, QPoint to, int button = 1, int steps = 8) const;
+    support::CommandResult drag(QPoint from, QPoint to, int button = 1, int steps = 8) const;
     // Turns the mouse wheel with the pointer at (x, y): notches towards the user for a positive
     // count, away for a negative one, with Shift held if asked.
-    CommandResult wheelAt(int x, int y, int notchesDown, bool withShift = false) const;
+    support::CommandResult wheelAt(int x, int y, int notchesDown, bool withShift = false) const;
     // Gives the window the keyboard focus and sends keys in xdotool's syntax, e.g. "Escape",
     // "ctrl+v", "Return".
-    CommandResult key(const std::string& keys) const;
+    support::CommandResult key(const std::string& keys) const;
     // Types UTF-8 text into the focused control of the window.
-    CommandResult typeText(const std::string& utf8) const;
+    support::CommandResult typeText(const std::string& utf8) const;
     // Moves the pointer off the window, so that no control is shown hovered.
-    CommandResult parkPointer() const;
+    support::CommandResult parkPointer() const;
 
     QImage screenshot() const;
     // The pixel at a client position in a screenshot of the whole screen.
@@ -75,13 +78,13 @@ public:
     QImage settledScreenshot(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
 private:
-    CommandResult xdotool(std::vector<std::string> arguments) const;
+    support::CommandResult xdotool(std::vector<std::string> arguments) const;
     std::vector<std::string> pointerAt(int x, int y) const;
-    CommandResult focus() const;
+    support::CommandResult focus() const;
 
     X11Session& session_;
     std::vector<std::pair<std::string, std::string>> environment_;
-    ChildProcess* process_ = nullptr;
+    support::ChildProcess* process_ = nullptr;
     std::string id_;
     QRect clientArea_;  // where the window was found; it does not move
 };

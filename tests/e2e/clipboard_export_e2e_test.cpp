@@ -18,7 +18,7 @@
 
 #include "e2e_fixture.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_points.h"
 
 namespace e2e {
@@ -28,13 +28,14 @@ class ClipboardExport : public HuevaneE2eTest {
 protected:
     void pickGreen() {
         clickAt(kPaletteGreen.x(), kPaletteGreen.y());
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(support::waitUntil([&] {
             return pixelAt(screenshot(), kPickedSwatch.x(), kPickedSwatch.y()) == kGreen;
         })) << "the pick did not reach the swatch";
     }
 
     bool clipboardTextBecomes(const std::string& text) {
-        return waitUntil([&] { return readClipboardText() == std::optional<std::string>(text); });
+        return support::waitUntil(
+            [&] { return readClipboardText() == std::optional<std::string>(text); });
     }
 };
 
@@ -65,7 +66,7 @@ TEST_F(ClipboardExport, SevenBySevenSwatchKeepsTheTextAnotherProgramCopied) {
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
 
     QImage swatch;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         swatch = readClipboardPng();
         return swatch.size() == QSize(7, 7);
     })) << "no 7 x 7 image on the clipboard";
@@ -82,7 +83,7 @@ TEST_F(ClipboardExport, EveryTextTargetGivesBackTheOtherProgramsBytesAsTheyCame)
         SCOPED_TRACE("offered as " + offered);
         ASSERT_TRUE(clipboard().put(offered, bytes).succeeded());
         clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
-        ASSERT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+        ASSERT_TRUE(support::waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
         for (const std::string target : {"UTF8_STRING", "text/plain", "text/plain;charset=utf-8"})
             EXPECT_EQ(clipboard().read(target), std::optional<std::string>(bytes)) << target;
     }
@@ -95,7 +96,7 @@ TEST_F(ClipboardExport, SevenBySevenKeepsATextOfManyMegabytesWhole) {
     putClipboardText(text);
     ASSERT_NO_FATAL_FAILURE(pickGreen());
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
-    ASSERT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+    ASSERT_TRUE(support::waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
     EXPECT_TRUE(readClipboardText() == std::optional<std::string>(text));
 }
 
@@ -123,14 +124,14 @@ TEST_F(ClipboardExport, HexKeepsAnImageTooLargeToPasteAsItCame) {
 TEST_F(ClipboardExport, AClipboardManagerKeepsEveryFormatOfAnExportAfterTheProgramCloses) {
     auto& manager = session().startClient({"xfce4-clipman"}, "clipman.log");
     ASSERT_TRUE(manager.started()) << manager.startError();
-    ASSERT_TRUE(waitUntil([&] { return clipboard().owner("CLIPBOARD_MANAGER") != 0; }))
+    ASSERT_TRUE(support::waitUntil([&] { return clipboard().owner("CLIPBOARD_MANAGER") != 0; }))
         << "xfce4-clipman does not take CLIPBOARD_MANAGER: " << manager.log();
     ASSERT_NO_FATAL_FAILURE(pickGreen());
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
-    ASSERT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+    ASSERT_TRUE(support::waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
     const std::vector<std::string> whileRunning = readClipboardTargets();
     ASSERT_TRUE(window().askToClose());
-    ASSERT_TRUE(waitUntil([&] { return !window().running(); }, std::chrono::seconds(20)))
+    ASSERT_TRUE(support::waitUntil([&] { return !window().running(); }, std::chrono::seconds(20)))
         << "the program did not close";
     const std::vector<std::string> afterwards = readClipboardTargets();
     const std::set<std::string> answeredByTheOwner = {"TARGETS", "MULTIPLE", "TIMESTAMP",
@@ -157,10 +158,11 @@ TEST_F(ClipboardExport, AHungClipboardOwnerDelaysAnExportByOneWaitAtMost) {
     ASSERT_TRUE(clipboard().freezeOwner());
     ASSERT_NO_FATAL_FAILURE(pickGreen());
     clickAt(kHexToClipboard.x(), kHexToClipboard.y());
-    EXPECT_TRUE(waitUntil([&] { return clipboard().owner() != hung; }, kOneWait + kMargin));
+    EXPECT_TRUE(
+        support::waitUntil([&] { return clipboard().owner() != hung; }, kOneWait + kMargin));
     EXPECT_EQ(readClipboardText(), std::optional<std::string>("00FF00"));
     clickAt(kSevenBySevenToClipboard.x(), kSevenBySevenToClipboard.y());
-    EXPECT_TRUE(waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
+    EXPECT_TRUE(support::waitUntil([&] { return readClipboardPng().size() == QSize(7, 7); }));
     EXPECT_EQ(readClipboardText(), std::optional<std::string>("00FF00"));
 }
 
@@ -195,13 +197,14 @@ TEST_F(ClipboardExport, AnOwnerThatNeverAnswersIsAskedOnceWhateverArrivesMeanwhi
         std::vector<std::string> argv = {HUEVANE_CLIPBOARD_OWNER};
         argv.insert(argv.end(), row.listed.begin(), row.listed.end());
         auto& owner = session().startClient(argv, "owner" + std::to_string(++number) + ".log");
-        ASSERT_TRUE(waitUntil([&] { return owner.log().find("owning") != std::string::npos; }))
-            << owner.log();
+        ASSERT_TRUE(support::waitUntil([&] {
+            return owner.log().find("owning") != std::string::npos;
+        })) << owner.log();
         clickAt(row.button.x(), row.button.y());
-        EXPECT_TRUE(waitUntil([&] { return owner.log().find("lost") != std::string::npos; },
-                              kOneWait + kMargin))
+        EXPECT_TRUE(support::waitUntil(
+            [&] { return owner.log().find("lost") != std::string::npos; }, kOneWait + kMargin))
             << "the export did not take the clipboard";
-        ASSERT_TRUE(waitUntil(row.done));
+        ASSERT_TRUE(support::waitUntil(row.done));
         std::istringstream lines(owner.log());
         int targetsAsked = 0, dataAsked = 0;
         for (std::string line; std::getline(lines, line);) {
@@ -252,7 +255,7 @@ TEST_F(ClipboardExport, BitmapsAreOfferedOnlyInLosslessFormats) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         clickAt(row.button.x(), row.button.y());
-        ASSERT_TRUE(waitUntil(row.done)) << "the export did not reach the clipboard";
+        ASSERT_TRUE(support::waitUntil(row.done)) << "the export did not reach the clipboard";
         EXPECT_EQ(ImageTargets(readClipboardTargets()),
                   (std::vector<std::string>{"image/png", "image/bmp"}));
         const auto bmp = clipboard().read("image/bmp");

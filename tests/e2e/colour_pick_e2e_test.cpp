@@ -9,7 +9,7 @@
 #include "e2e_fixture.h"
 #include "engine/blend.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_points.h"
 
 namespace e2e {
@@ -29,7 +29,7 @@ class ColourPick : public HuevaneE2eTest {
 protected:
     // Waits until the picked-colour swatch shows `colour`; false if it never does.
     bool swatchShows(Pixel colour) {
-        return waitUntil(
+        return support::waitUntil(
             [&] { return pixelAt(screenshot(), kPickedSwatch.x(), kPickedSwatch.y()) == colour; });
     }
 };
@@ -79,7 +79,7 @@ TEST_F(ColourPick, BlendBarOnScreenRunsBetweenTheStartAndEndColours) {
     clickAt(kPaletteViolet.x(), kPaletteViolet.y());
     ASSERT_TRUE(swatchShows(kViolet));
     clickAt(kEndButton.x(), kEndButton.y());
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(support::waitUntil(
         [&] { return pixelAt(screenshot(), kEndSwatch.x(), kEndSwatch.y()) == kViolet; }));
 
     const QImage shot = settledScreenshot();

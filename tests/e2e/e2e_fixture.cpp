@@ -37,7 +37,7 @@ void HuevaneE2eTest::TearDown() {
     session_.reset();
 }
 
-void HuevaneE2eTest::expectSucceeded(const CommandResult& result) {
+void HuevaneE2eTest::expectSucceeded(const support::CommandResult& result) {
     EXPECT_TRUE(result.succeeded()) << result.describe();
 }
 

@@ -49,7 +49,7 @@ protected:
     QImage readClipboardPng();
 
 private:
-    void expectSucceeded(const CommandResult& result);
+    void expectSucceeded(const support::CommandResult& result);
 
     std::unique_ptr<X11Session> session_;
     std::unique_ptr<AppWindow> window_;

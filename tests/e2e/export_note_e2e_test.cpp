@@ -10,7 +10,7 @@
 
 #include "e2e_fixture.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_points.h"
 
 namespace e2e {
@@ -28,21 +28,21 @@ class ExportNoteE2e : public HuevaneE2eTest {};
 
 TEST_F(ExportNoteE2e, HexExportShowsItsNoteBelowTheButtonAndItGoesAgain) {
     clickAt(kPaletteGreen.x(), kPaletteGreen.y());
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         return pixelAt(screenshot(), kPickedSwatch.x(), kPickedSwatch.y()) == kGreen;
     })) << "the pick did not reach the swatch";
     window().parkPointer();
     const QImage before = window().clientImage(settledScreenshot());
 
     clickAt(kHexToClipboard.x(), kHexToClipboard.y());
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(support::waitUntil([&] {
         return !SameIn(window().clientImage(screenshot()), before, kBelowHexButton);
     })) << "no note below the button";
-    EXPECT_TRUE(
-        waitUntil([&] { return readClipboardText() == std::optional<std::string>("00FF00"); }));
+    EXPECT_TRUE(support::waitUntil(
+        [&] { return readClipboardText() == std::optional<std::string>("00FF00"); }));
 
     window().parkPointer();
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(support::waitUntil([&] {
         return SameIn(window().clientImage(screenshot()), before, kBelowHexButton);
     })) << "the note stayed";
 }

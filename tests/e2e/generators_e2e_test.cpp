@@ -14,7 +14,7 @@
 #include "engine/shaded_html.h"
 #include "engine/shaded_image.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_points.h"
 
 namespace e2e {
@@ -36,7 +36,7 @@ class Generators : public HuevaneE2eTest {
 protected:
     void pick(QPoint at, unsigned rrggbb) {
         clickAt(at.x(), at.y());
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(support::waitUntil([&] {
             return pixelAt(screenshot(), kPickedSwatch.x(), kPickedSwatch.y()) ==
                    Pixel::fromHex(rrggbb);
         })) << "the pick did not reach the swatch";
@@ -77,7 +77,7 @@ TEST_F(Generators, HtmlOfATypedTextArrivesAndTheImageStays) {
     const std::string body = built.substr(built.find('>') + 1);  // the face is the machine's
 
     std::optional<std::string> html;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         html = readClipboardText();
         return html && html->find("<font color") != std::string::npos;
     })) << "clipboard text: "
@@ -100,7 +100,7 @@ TEST_F(Generators, MirroredShadedImageArrivesAndTheTextStays) {
     clickAt(kShadedImageToClipboard.x(), kShadedImageToClipboard.y());
 
     QImage image;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         image = readClipboardPng();
         return image.size() == QSize(300, 40);
     })) << "no 300 x 40 image on the clipboard: "

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "child_process.h"
-#include "wait.h"
+#include "support/child_process.h"
+#include "support/wait.h"
 #include "x11_clipboard.h"
 #include "x11_session.h"
 
@@ -97,11 +97,12 @@ protected:
 // A forked grandchild that outlived its parent would keep a clipboard or the X server alive
 // after the test.
 TEST_F(ChildProcessStop, EndsWhatTheProgramForked) {
-    ChildProcess process({"sh", "-c", "sleep 60 & echo $!; wait"}, ProcessEnvironment::inherited(),
-                         scratchDirectory + "/child.log");
+    support::ChildProcess process({"sh", "-c", "sleep 60 & echo $!; wait"},
+                                  support::ProcessEnvironment::inherited(),
+                                  scratchDirectory + "/child.log");
     ASSERT_TRUE(process.started()) << process.startError();
     std::string grandchild;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         grandchild = process.log();
         return grandchild.find('\n') != std::string::npos;
     }));
@@ -114,7 +115,7 @@ TEST_F(ChildProcessStop, EndsWhatTheProgramForked) {
         std::string pid, name, state;
         return !(stat >> pid >> name >> state) || state == "Z";
     };
-    EXPECT_TRUE(waitUntil(ended)) << "process " << grandchild << " is still running";
+    EXPECT_TRUE(support::waitUntil(ended)) << "process " << grandchild << " is still running";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "e2e_fixture.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_points.h"
 
 namespace e2e {
@@ -50,7 +50,7 @@ protected:
     // Waits until the viewport shows the pattern with its top-left pixel at (left, top) of the
     // area, judged at the first and last pixels of the viewing window.
     bool showsPatternAt(int left, int top) {
-        return waitUntil([&] {
+        return support::waitUntil([&] {
             const QImage shot = screenshot();
             return pixelAt(shot, kArea.x() + 16, kArea.y()) ==
                        Pixel::fromRgb(PatternPixel(16 - left, -top)) &&
@@ -59,7 +59,7 @@ protected:
         });
     }
     bool swatchShows(Pixel colour) {
-        return waitUntil(
+        return support::waitUntil(
             [&] { return pixelAt(screenshot(), kPickedSwatch.x(), kPickedSwatch.y()) == colour; });
     }
     // Clicks the pattern's pixel (x, y) where the image now lies and reads the picked colour
@@ -70,7 +70,7 @@ protected:
             << "pixel " << x << ", " << y << " did not become the picked colour";
         clickAt(kHexToClipboard.x(), kHexToClipboard.y());
         const std::string hex = HexOf(PatternPixel(x, y));
-        EXPECT_TRUE(waitUntil([&] { return readClipboardText() == std::optional(hex); }))
+        EXPECT_TRUE(support::waitUntil([&] { return readClipboardText() == std::optional(hex); }))
             << "clipboard text: " << readClipboardText().value_or("(none)") << ", wanted " << hex;
     }
 };

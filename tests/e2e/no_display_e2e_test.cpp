@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "e2e_fixture.h"
-#include "process_environment.h"
-#include "run_command.h"
+#include "support/process_environment.h"
+#include "support/run_command.h"
 
 namespace e2e {
 namespace {
@@ -65,7 +65,7 @@ TEST_F(NoDisplay, SaysWhyInOneLineAndExitsWithStatusOne) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto environment = ProcessEnvironment::inherited();
+        auto environment = support::ProcessEnvironment::inherited();
         environment.set("XDG_RUNTIME_DIR", runtimeDirectory);
         for (const auto& [name, value] : {std::pair{"DISPLAY", row.display},
                                           {"WAYLAND_DISPLAY", row.waylandDisplay},
@@ -76,7 +76,8 @@ TEST_F(NoDisplay, SaysWhyInOneLineAndExitsWithStatusOne) {
                 environment.set(name, value);
             }
         }
-        const CommandResult result = runCommand({HuevaneE2eTest::programPath()}, environment);
+        const support::CommandResult result =
+            support::runCommand({HuevaneE2eTest::programPath()}, environment);
         ASSERT_TRUE(result.started) << result.describe();
         EXPECT_FALSE(result.timedOut) << "the program opened a window after all";
         EXPECT_EQ(result.exitCode, 1) << "it aborted or ended some other way: " << result.errors;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "e2e_fixture.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_points.h"
 
 namespace e2e {
@@ -35,7 +35,7 @@ protected:
             return {static_cast<int>(std::lround(layout.x() * scale)),
                     static_cast<int>(std::lround(layout.y() * scale))};
         }
-        CommandResult xdotool(std::vector<std::string> arguments) const {
+        support::CommandResult xdotool(std::vector<std::string> arguments) const {
             arguments.insert(arguments.begin(), "xdotool");
             return session.run(arguments);
         }
@@ -49,14 +49,14 @@ protected:
                                           std::to_string(button.x()), std::to_string(button.y()),
                                           "keydown", "shift", "click", "1", "keyup", "shift"});
             ASSERT_TRUE(clicked.succeeded()) << clicked.describe();
-            ASSERT_TRUE(waitUntil([&] { return pointerGrabbed(); }))
+            ASSERT_TRUE(support::waitUntil([&] { return pointerGrabbed(); }))
                 << "Shift+click on Paste Image did not take the pointer";
         }
         void pressOnScreen(int x, int y, int button = 1) const {
             const auto pressed = xdotool({"mousemove", std::to_string(x), std::to_string(y),
                                           "click", std::to_string(button)});
             ASSERT_TRUE(pressed.succeeded()) << pressed.describe();
-            ASSERT_TRUE(waitUntil([&] { return !pointerGrabbed(); }))
+            ASSERT_TRUE(support::waitUntil([&] { return !pointerGrabbed(); }))
                 << "the pointer stayed grabbed after the press";
         }
         // What Hex to Clipboard copies now.
@@ -64,7 +64,7 @@ protected:
             const QPoint button = at(kHexToClipboard);
             EXPECT_TRUE(window.clickAt(button.x(), button.y()).succeeded());
             std::optional<std::string> text;
-            waitUntil([&] {
+            support::waitUntil([&] {
                 text = clipboard.text();
                 return text && text->size() == 6 && *text != lastHex;
             });
@@ -79,9 +79,11 @@ protected:
                                          std::to_string(kBandsY), std::to_string(kBandWidth),
                                          std::to_string(kBandHeight)};
         for (const char* band : kBands) argv.push_back(band);
-        ChildProcess& bands = session.startClient(argv, "colour_bands.log");
-        ASSERT_TRUE(waitUntil([&] { return bands.log().find("shown") != std::string::npos; }))
-            << "the colour bands did not show: " << bands.log();
+        support::ChildProcess& bands = session.startClient(argv, "colour_bands.log");
+        ASSERT_TRUE(support::waitUntil([&] {
+            return bands.log().find("shown") != std::string::npos;
+        })) << "the colour bands did not show: "
+            << bands.log();
     }
 
     static void PicksAndCancels(const Scaled& on) {
@@ -109,13 +111,14 @@ protected:
         on.startPick();
         const auto escaped = on.window.key("Escape");
         ASSERT_TRUE(escaped.succeeded()) << escaped.describe();
-        EXPECT_TRUE(waitUntil([&] { return !on.pointerGrabbed(); })) << "Escape kept the cross";
+        EXPECT_TRUE(support::waitUntil([&] { return !on.pointerGrabbed(); }))
+            << "Escape kept the cross";
         on.startPick();
         on.pressOnScreen(middleBand, y, 3);
         const QPoint hex = on.at(kHexToClipboard);
         ASSERT_TRUE(on.clipboard.putText("elsewhere").succeeded());
         ASSERT_TRUE(on.window.clickAt(hex.x(), hex.y()).succeeded());
-        EXPECT_TRUE(waitUntil([&] { return on.clipboard.text() == "00FF00"; }))
+        EXPECT_TRUE(support::waitUntil([&] { return on.clipboard.text() == "00FF00"; }))
             << "a cancelled pick changed the colour: " << on.clipboard.text().value_or("(none)");
     }
 };

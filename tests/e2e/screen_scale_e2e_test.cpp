@@ -12,7 +12,7 @@
 
 #include "e2e_fixture.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_points.h"
 
 namespace e2e {
@@ -57,13 +57,13 @@ Exports PasteAndExport(const AppWindow& window, X11Clipboard& clipboard, double 
     EXPECT_TRUE(put.succeeded()) << put.describe();
     ClickScaled(window, kPasteText, scale);
     ClickScaled(window, kTextImageToClipboard, scale);
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(support::waitUntil([&] {
         exports.textImage = clipboard.png().convertToFormat(QImage::Format_RGB32);
         return exports.textImage.size() == QSize(193, 185);
     })) << "no 193 x 185 text image on the clipboard";
     EXPECT_EQ(clipboard.text(), std::optional<std::string>(kText)) << "the pasted text is gone";
     ClickScaled(window, kSevenBySevenToClipboard, scale);
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(support::waitUntil([&] {
         exports.swatch = clipboard.png().convertToFormat(QImage::Format_RGB32);
         return exports.swatch.size() == QSize(7, 7);
     })) << "no 7 x 7 swatch on the clipboard";
@@ -75,7 +75,7 @@ Exports PasteAndExport(const AppWindow& window, X11Clipboard& clipboard, double 
     ClickScaled(window, kHeightBox, scale);
     EXPECT_TRUE(window.typeText("20").succeeded());
     ClickScaled(window, kShadedImageToClipboard, scale);
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(support::waitUntil([&] {
         exports.shaded = clipboard.png().convertToFormat(QImage::Format_RGB32);
         return exports.shaded.size() == QSize(40, 20);
     })) << "no 40 x 20 shaded image on the clipboard";

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "e2e_fixture.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_ping.h"
 #include "window_points.h"
 
@@ -42,8 +42,9 @@ protected:
         std::vector<std::string> argv = {HUEVANE_CLIPBOARD_OWNER};
         argv.insert(argv.end(), row.owner.begin(), row.owner.end());
         auto& owner = session().startClient(argv, "owner.log");
-        EXPECT_TRUE(waitUntil([&] { return owner.log().find("owning") != std::string::npos; }))
-            << owner.log();
+        EXPECT_TRUE(support::waitUntil([&] {
+            return owner.log().find("owning") != std::string::npos;
+        })) << owner.log();
         const auto clicked = std::chrono::steady_clock::now();
         clickAt(row.button.x(), row.button.y());
         const bool answered =
@@ -54,8 +55,10 @@ protected:
         EXPECT_TRUE(answered) << "the window did not answer at all";
         std::printf("[ waited   ] %s: %lld ms\n", row.name, static_cast<long long>(waited.count()));
         if (row.exports) {
-            EXPECT_TRUE(waitUntil([&] { return owner.log().find("lost") != std::string::npos; }))
-                << "the export did not take the clipboard: " << owner.log();
+            EXPECT_TRUE(support::waitUntil([&] {
+                return owner.log().find("lost") != std::string::npos;
+            })) << "the export did not take the clipboard: "
+                << owner.log();
         }
         return waited;
     }

@@ -11,7 +11,7 @@
 
 #include "e2e_fixture.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "window_points.h"
 
 namespace e2e {
@@ -48,7 +48,7 @@ protected:
     void pasteFromAnotherProgram(const std::string& text) {
         putClipboardText(text);
         clickAt(kPasteText.x(), kPasteText.y());
-        ASSERT_TRUE(waitUntil([&] { return HasInk(shownPicture(screenshot())); }))
+        ASSERT_TRUE(support::waitUntil([&] { return HasInk(shownPicture(screenshot())); }))
             << "the pasted text was not drawn";
     }
 };
@@ -61,7 +61,7 @@ TEST_F(TextImageE2e, TextImageGoesToTheClipboardAndThePastedTextStays) {
 
     clickAt(kTextImageToClipboard.x(), kTextImageToClipboard.y());
     QImage copied;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         copied = readClipboardPng().convertToFormat(QImage::Format_RGB32);
         return copied.size() == QSize(193, 185);
     })) << "no 193 x 185 image on the clipboard";
@@ -78,7 +78,7 @@ TEST_F(TextImageE2e, LongTextScrollsUnderTheFrameWithTheScrollBar) {
 
     clickAt(kScrollDownArrow.x(), kScrollDownArrow.y());
     QImage scrolled;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         scrolled = shownPicture(screenshot());
         return scrolled != top;
     })) << "the picture did not move";

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "e2e_fixture.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/child_process.h"
+#include "support/wait.h"
 #include "wayland_session.h"
 #include "window_points.h"
 #include "x11_session.h"
@@ -77,7 +77,9 @@ protected:
     }
 
     // What the program is started with, once Weston runs.
-    virtual ProcessEnvironment programEnvironment() { return wayland->clientEnvironment(); }
+    virtual support::ProcessEnvironment programEnvironment() {
+        return wayland->clientEnvironment();
+    }
 
     void TearDown() override {
         if (HasFailure()) {
@@ -97,7 +99,7 @@ protected:
     // Waits until the window is drawn and stays the same; remembers where it is.
     bool waitUntilShown() {
         QImage previous;
-        const bool settled = waitUntil(
+        const bool settled = support::waitUntil(
             [&] {
                 if (!program->running()) return true;
                 const QImage shot = wayland->screenshot();
@@ -124,7 +126,7 @@ protected:
 
     void pickGreen() {
         clickAt(kPaletteGreen);
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(support::waitUntil([&] {
             const QImage shot = wayland->screenshot();
             const QPoint at = clientArea.topLeft() + kPickedSwatch;
             return shot.valid(at) && Pixel::fromRgb(shot.pixel(at)) == kGreen;
@@ -133,7 +135,7 @@ protected:
 
     X11Session x11;
     std::unique_ptr<WaylandSession> wayland;
-    ChildProcess* program = nullptr;
+    support::ChildProcess* program = nullptr;
     QRect clientArea;
 };
 
@@ -155,7 +157,7 @@ TEST_F(WaylandE2e, HexExportArrivesAndKeepsTheImageAnotherProgramCopied) {
     ASSERT_NO_FATAL_FAILURE(pickGreen());
 
     clickAt(kHexToClipboard);
-    ASSERT_TRUE(waitUntil([&] { return wayland->paste("text/plain") == "00FF00"; }))
+    ASSERT_TRUE(support::waitUntil([&] { return wayland->paste("text/plain") == "00FF00"; }))
         << "clipboard text: " << wayland->paste("text/plain").value_or("(none)");
     const QImage kept = wayland->pastePng().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(kept, picture) << "image on the clipboard: " << kept.width() << " x "
@@ -169,7 +171,7 @@ TEST_F(WaylandE2e, SevenBySevenExportArrivesAndKeepsTheTextAnotherProgramCopied)
 
     clickAt(kSevenBySevenToClipboard);
     QImage swatch;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         swatch = wayland->pastePng();
         return swatch.size() == QSize(7, 7);
     })) << "no 7 x 7 image on the clipboard";
@@ -207,7 +209,7 @@ protected:
 
 struct StateRequest {
     const char* name;
-    CommandResult (*request)(const WaylandSession& wayland, QRect clientArea);
+    support::CommandResult (*request)(const WaylandSession& wayland, QRect clientArea);
 };
 
 // The maximise button of a fixed-size window ended the program with a protocol error (its
@@ -249,7 +251,7 @@ TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText)
 
     clickAt(kHtmlToClipboard);
     std::optional<std::string> html;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(support::waitUntil([&] {
         html = wayland->paste("text/plain");
         return html && TextOfHtml(*html).find(typed) != std::string::npos;
     })) << "clipboard text: "
@@ -260,13 +262,13 @@ TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText)
 // on a private session bus; the window answers while the portal keeps it waiting.
 class PortalPickE2e : public WaylandE2e {
 protected:
-    ProcessEnvironment programEnvironment() override {
-        ProcessEnvironment environment = wayland->clientEnvironment();
+    support::ProcessEnvironment programEnvironment() override {
+        support::ProcessEnvironment environment = wayland->clientEnvironment();
         const std::string socket = x11.scratchPath("bus");
-        ChildProcess& bus = x11.startClient(
+        support::ChildProcess& bus = x11.startClient(
             {"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket}, environment,
             "dbus.log");
-        const bool listening = waitUntil([&] {
+        const bool listening = support::waitUntil([&] {
             std::error_code ignored;
             return !bus.running() || std::filesystem::exists(socket, ignored);
         });
@@ -274,7 +276,7 @@ protected:
         environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
         portal = &x11.startClient({kFakePortal, "pick:0.2,0.4,0.6", "refuse", "cancel", "silent"},
                                   environment, "portal.log");
-        EXPECT_TRUE(waitUntil([&] { return portalSaid("ready"); })) << portal->log();
+        EXPECT_TRUE(support::waitUntil([&] { return portalSaid("ready"); })) << portal->log();
         return environment;
     }
 
@@ -292,7 +294,7 @@ protected:
     std::optional<std::string> copiedHex(const std::string& before) {
         clickAt(kHexToClipboard);
         std::optional<std::string> text;
-        waitUntil([&] {
+        support::waitUntil([&] {
             text = wayland->paste("text/plain");
             return text && *text != before;
         });
@@ -301,23 +303,24 @@ protected:
 
     static constexpr QPoint kPasteImage{64, 162};
     static constexpr const char* kFakePortal = HUEVANE_FAKE_PORTAL;
-    ChildProcess* portal = nullptr;
+    support::ChildProcess* portal = nullptr;
 };
 
 TEST_F(PortalPickE2e, ThePortalsColourIsPickedAndARefusalOrSilenceChangesNothing) {
     shiftClickPasteImage();
-    ASSERT_TRUE(waitUntil([&] { return portalSaid("PickColor pick:0.2,0.4,0.6"); }))
+    ASSERT_TRUE(support::waitUntil([&] { return portalSaid("PickColor pick:0.2,0.4,0.6"); }))
         << "the portal was not asked: " << portal->log();
     // 0.2, 0.4 and 0.6 of 255 are 51, 102 and 153.
-    EXPECT_TRUE(waitUntil([&] { return copiedHex("") == "336699"; }))
+    EXPECT_TRUE(support::waitUntil([&] { return copiedHex("") == "336699"; }))
         << "clipboard text: " << wayland->paste("text/plain").value_or("(none)");
 
     for (const char* mode : {"refuse", "cancel", "silent"}) {
         SCOPED_TRACE(mode);
         copy("text/plain", "elsewhere");
         shiftClickPasteImage();
-        ASSERT_TRUE(waitUntil([&] { return portalSaid(std::string("PickColor ") + mode); }))
-            << portal->log();
+        ASSERT_TRUE(support::waitUntil([&] {
+            return portalSaid(std::string("PickColor ") + mode);
+        })) << portal->log();
         // Right away, while a silent portal still keeps the call waiting: the window answers.
         EXPECT_EQ(copiedHex("elsewhere"), std::optional<std::string>("336699"));
     }

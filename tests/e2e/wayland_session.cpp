@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "process_spawn.h"
-#include "wait.h"
+#include "support/process_spawn.h"
+#include "support/wait.h"
 #include "x11_session.h"
 
 namespace e2e {
@@ -34,7 +34,7 @@ std::vector<std::string> Lines(const std::string& text) {
 std::vector<std::string> WaylandSession::missingPrograms() {
     std::vector<std::string> missing;
     for (const char* program : {"weston", "wl-copy", "wl-paste"}) {
-        if (!programOnPath(program)) missing.emplace_back(program);
+        if (!support::programOnPath(program)) missing.emplace_back(program);
     }
     return missing;
 }
@@ -73,7 +73,7 @@ bool WaylandSession::start(std::string* error) {
         return false;
     }
     const std::string socket = runtimeDirectory_ + "/" + kSocketName;
-    const bool ready = waitUntil(
+    const bool ready = support::waitUntil(
         [&] {
             if (!weston_->running()) return true;
             std::error_code ignored;
@@ -116,14 +116,14 @@ std::vector<std::string> WaylandSession::shellArguments(std::string* error) cons
 // bottom-right corner, where Weston holds its pointer at the edge of the output (the output
 // covers the whole X screen), they meet, and positions on the X screen are positions on the
 // output from then on.
-CommandResult WaylandSession::homePointer() const {
+support::CommandResult WaylandSession::homePointer() const {
     const QSize size = X11Session::kScreenSize;
     return x11_.run({"xdotool", "mousemove", "0", "0", "sleep", "0.05", "mousemove",
                      std::to_string(size.width() - 1), std::to_string(size.height() - 1), "sleep",
                      "0.05"});
 }
 
-ProcessEnvironment WaylandSession::clientEnvironment() const {
+support::ProcessEnvironment WaylandSession::clientEnvironment() const {
     auto environment = x11_.clientEnvironment();
     environment.unset("DISPLAY");
     environment.unset("QT_QPA_PLATFORM");
@@ -132,35 +132,35 @@ ProcessEnvironment WaylandSession::clientEnvironment() const {
     return environment;
 }
 
-ChildProcess& WaylandSession::startClient(const std::vector<std::string>& argv,
-                                          const std::string& logName) {
+support::ChildProcess& WaylandSession::startClient(const std::vector<std::string>& argv,
+                                                   const std::string& logName) {
     return x11_.startClient(argv, clientEnvironment(), logName);
 }
 
-CommandResult WaylandSession::run(const std::vector<std::string>& argv) const {
-    return runCommand(argv, clientEnvironment(), std::chrono::seconds(15));
+support::CommandResult WaylandSession::run(const std::vector<std::string>& argv) const {
+    return support::runCommand(argv, clientEnvironment(), std::chrono::seconds(15));
 }
 
-CommandResult WaylandSession::clickAt(QPoint at) const {
+support::CommandResult WaylandSession::clickAt(QPoint at) const {
     return x11_.run(
         {"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
 }
 
-CommandResult WaylandSession::doubleClickAt(QPoint at) const {
+support::CommandResult WaylandSession::doubleClickAt(QPoint at) const {
     return x11_.run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
                      "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
-CommandResult WaylandSession::pressKeys(const std::string& keys) const {
+support::CommandResult WaylandSession::pressKeys(const std::string& keys) const {
     return x11_.run({"xdotool", "key", keys});
 }
 
 QImage WaylandSession::screenshot() const { return x11_.screenshot(); }
 
-CommandResult WaylandSession::copy(const std::string& type, const std::string& bytes) {
+support::CommandResult WaylandSession::copy(const std::string& type, const std::string& bytes) {
     const int number = ++copyCount_;
     const std::string dataPath = x11_.scratchPath("wl-copy" + std::to_string(number) + ".data");
-    CommandResult result;
+    support::CommandResult result;
     {
         std::ofstream data(dataPath, std::ios::binary);
         data.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -178,7 +178,7 @@ CommandResult WaylandSession::copy(const std::string& type, const std::string& b
         return result;
     }
     result.started = true;
-    const bool offered = waitUntil(
+    const bool offered = support::waitUntil(
         [&] {
             const auto offeredTypes = types();
             return !server.running() ||

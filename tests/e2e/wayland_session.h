@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "process_environment.h"
-#include "run_command.h"
+#include "support/child_process.h"
+#include "support/process_environment.h"
+#include "support/run_command.h"
 
 namespace e2e {
 
@@ -42,20 +42,21 @@ public:
 
     // The environment of a Wayland client: WAYLAND_DISPLAY and XDG_RUNTIME_DIR set; DISPLAY
     // and QT_QPA_PLATFORM removed, as in a session without X11.
-    ProcessEnvironment clientEnvironment() const;
-    ChildProcess& startClient(const std::vector<std::string>& argv, const std::string& logName);
-    CommandResult run(const std::vector<std::string>& argv) const;
+    support::ProcessEnvironment clientEnvironment() const;
+    support::ChildProcess& startClient(const std::vector<std::string>& argv,
+                                       const std::string& logName);
+    support::CommandResult run(const std::vector<std::string>& argv) const;
 
     // A left click, or two in quick succession, at a position of the output.
-    CommandResult clickAt(QPoint at) const;
-    CommandResult doubleClickAt(QPoint at) const;
+    support::CommandResult clickAt(QPoint at) const;
+    support::CommandResult doubleClickAt(QPoint at) const;
     // Keys pressed together, in xdotool's names: "super+shift+m".
-    CommandResult pressKeys(const std::string& keys) const;
+    support::CommandResult pressKeys(const std::string& keys) const;
     QImage screenshot() const;
 
     // Makes a wl-copy server the owner of the clipboard with the given data, offered as one
     // type, and returns once it is offered.
-    CommandResult copy(const std::string& type, const std::string& bytes);
+    support::CommandResult copy(const std::string& type, const std::string& bytes);
     // The types the clipboard's owner offers; empty when nobody owns it.
     std::vector<std::string> types() const;
     // The clipboard's content in one type, or nullopt when it is not offered.
@@ -65,13 +66,13 @@ public:
     std::string log() const;
 
 private:
-    CommandResult homePointer() const;
+    support::CommandResult homePointer() const;
     std::vector<std::string> shellArguments(std::string* error) const;
 
     X11Session& x11_;
     Shell shell_;
     std::string runtimeDirectory_;
-    ChildProcess* weston_ = nullptr;
+    support::ChildProcess* weston_ = nullptr;
     int copyCount_ = 0;
 };
 

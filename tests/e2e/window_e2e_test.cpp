@@ -11,7 +11,7 @@
 
 #include "e2e_fixture.h"
 #include "pixel.h"
-#include "wait.h"
+#include "support/wait.h"
 #include "x11_session.h"
 
 namespace e2e {
@@ -111,7 +111,7 @@ TEST_F(MainWindow, BackgroundIsLightGrey) {
     // Places of the drawing area that no control covers at start.
     const std::vector<QPoint> bare{{480, 385}, {4, 4}, {240, 100}, {485, 200}, {120, 202}};
     QImage shot;
-    waitUntil([&] {
+    support::waitUntil([&] {
         shot = screenshot();
         return pixelAt(shot, 480, 385) == kLightGrey;
     });
@@ -144,7 +144,7 @@ TEST_F(MainWindow, ShowsThePalettePictureOneScreenPixelPerPicturePixel) {
         {"darkened red-magenta", 190, 60, 0xBB0037},
     };
     QImage shot;
-    waitUntil([&] {
+    support::waitUntil([&] {
         shot = screenshot();
         return pixelAt(shot, 17 + 104, 17 + 40) == Pixel::fromHex(0x00FF00);
     });

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "wait.h"
+#include "support/wait.h"
 #include "x11_session.h"
 
 namespace e2e {
@@ -23,11 +23,11 @@ constexpr const char* kServingMessage = "Waiting for selection requests";
 
 }  // namespace
 
-CommandResult X11Clipboard::put(const std::string& target, const std::string& bytes) {
+support::CommandResult X11Clipboard::put(const std::string& target, const std::string& bytes) {
     const int number = ++serverCount_;
     const std::string dataPath =
         session_.scratchPath("clipboard" + std::to_string(number) + ".data");
-    CommandResult result;
+    support::CommandResult result;
     result.argv = {"xclip", "-verbose", "-selection", "clipboard", "-t", target, "-i", dataPath};
     {
         std::ofstream data(dataPath, std::ios::binary);
@@ -45,7 +45,7 @@ CommandResult X11Clipboard::put(const std::string& target, const std::string& by
     }
     result.started = true;
     lastServer_ = server.pid();
-    const bool serving = waitUntil(
+    const bool serving = support::waitUntil(
         [&] {
             return !server.running() || server.log().find(kServingMessage) != std::string::npos;
         },
@@ -81,14 +81,16 @@ std::uint32_t X11Clipboard::owner(const std::string& selection) const {
 
 bool X11Clipboard::freezeOwner() { return lastServer_ > 0 && ::kill(lastServer_, SIGSTOP) == 0; }
 
-CommandResult X11Clipboard::putText(const std::string& utf8) { return put("UTF8_STRING", utf8); }
+support::CommandResult X11Clipboard::putText(const std::string& utf8) {
+    return put("UTF8_STRING", utf8);
+}
 
-CommandResult X11Clipboard::putPng(const QImage& image) {
+support::CommandResult X11Clipboard::putPng(const QImage& image) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        CommandResult result;
+        support::CommandResult result;
         result.errors = "cannot encode the image as PNG";
         return result;
     }

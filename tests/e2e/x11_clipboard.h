@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run_command.h"
+#include "support/run_command.h"
 
 namespace e2e {
 
@@ -24,9 +24,9 @@ public:
     // Makes an xclip server the owner of the clipboard with the given data and returns once
     // it serves it (the server runs until another program takes the clipboard). The result
     // succeeded() when it does; describe() says what went wrong otherwise.
-    CommandResult putText(const std::string& utf8);
-    CommandResult putPng(const QImage& image);
-    CommandResult put(const std::string& target, const std::string& bytes);
+    support::CommandResult putText(const std::string& utf8);
+    support::CommandResult putPng(const QImage& image);
+    support::CommandResult put(const std::string& target, const std::string& bytes);
 
     // The targets the clipboard's owner offers; empty when nobody owns it.
     std::vector<std::string> targets() const;

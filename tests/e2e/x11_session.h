@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "process_environment.h"
-#include "run_command.h"
+#include "support/child_process.h"
+#include "support/process_environment.h"
+#include "support/run_command.h"
+#include "support/x_server.h"
 
 namespace e2e {
 
@@ -30,24 +31,26 @@ public:
     // Why end-to-end tests cannot run here, for a skip message; empty when they can.
     static std::string missingProgramsMessage();
 
-    // Starts the server on the first free display from :91 on and waits until it accepts
+    // Starts the server on a display number it picks itself and returns once it accepts
     // clients. On failure returns false with the reason in *error.
     bool start(std::string* error);
     void stop();
 
-    const std::string& display() const { return display_; }
+    const std::string& display() const { return server_.display(); }
     // This process's environment with DISPLAY pointing at the session and the variables that
     // would change Qt's scaling removed.
-    ProcessEnvironment clientEnvironment() const;
+    support::ProcessEnvironment clientEnvironment() const;
 
     // Runs an X client to its end (for example xdotool) on the session's display.
-    CommandResult run(const std::vector<std::string>& argv,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
+    support::CommandResult run(const std::vector<std::string>& argv,
+                               std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
     // Starts a long-running X client; the session owns it and stops it before the server.
-    ChildProcess& startClient(const std::vector<std::string>& argv, const std::string& logName);
+    support::ChildProcess& startClient(const std::vector<std::string>& argv,
+                                       const std::string& logName);
     // Same, with a prepared environment.
-    ChildProcess& startClient(const std::vector<std::string>& argv,
-                              const ProcessEnvironment& environment, const std::string& logName);
+    support::ChildProcess& startClient(const std::vector<std::string>& argv,
+                                       const support::ProcessEnvironment& environment,
+                                       const std::string& logName);
 
     // A path in the session's scratch directory.
     std::string scratchPath(const std::string& name) const;
@@ -56,12 +59,9 @@ public:
     QImage screenshot() const;
 
 private:
-    bool startServer(int displayNumber, std::string* error);
-
     std::string scratchDirectory_;
-    std::string display_;
-    std::unique_ptr<ChildProcess> server_;
-    std::vector<std::unique_ptr<ChildProcess>> clients_;
+    support::XServer server_;
+    std::vector<std::unique_ptr<support::ChildProcess>> clients_;
 };
 
 }  // namespace e2e

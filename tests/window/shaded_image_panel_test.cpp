@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/css_gradient.h"
 #include "tests/engine/colour_printing.h"
 #include "window_fixture.h"
 
@@ -205,6 +206,59 @@ TEST_F(ShadedImagePanelTest, BeforeAnyBlendTheImageIsWhiteAndTheSameEachTime) {
     for (int x = 0; x < 20; ++x) EXPECT_EQ(first.pixel(x, 5), qRgb(255, 255, 255));
     EXPECT_TRUE(window->Picture13.visible()) << "the panel stays open after an export";
     EXPECT_FALSE(window->Combo1.enabled());
+}
+
+// Shift+click copies, as text, the CSS gradient of the very image a plain click copies, and keeps
+// that image on the clipboard; the note names its length along the axis.
+TEST_F(ShadedImagePanelTest, ShiftCopiesTheCssGradientOfThePlainClicksImage) {
+    window->Picture10.setBackColor(MakeColour(0x33, 0x66, 0x99));
+    window->Picture11.setBackColor(MakeColour(0xFF, 0xCC, 0x00));
+    window->Command15.press();
+    showActive();
+    open();
+    const struct {
+        const char* width;
+        const char* height;
+        bool vertical;
+        bool mirrored;
+        const char* note;
+    } rows[] = {{"1530", "4", false, false, "Copied CSS gradient, 1530 px across"},
+                {"301", "2", false, true, "Copied CSS gradient, 301 px across"},
+                {"3", "40", true, false, "Copied CSS gradient, 40 px down"},
+                {"7", "1", false, true, "Copied CSS gradient, 7 px across"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.width) + " x " + row.height);
+        const platform::Bitmap image = make(row.width, row.height, row.vertical, row.mirrored);
+        std::vector<ColourValue> lines;
+        const int along = row.vertical ? image.height() : image.width();
+        for (int k = 0; k < along; ++k)
+            lines.push_back(*image.pixel(row.vertical ? 0 : k, row.vertical ? k : 0));
+        QTest::mouseClick(window->Command21.widget(), Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(qtServices.clipboard.text(),
+                  engine::CssGradientDeclaration(lines, row.vertical
+                                                            ? engine::GradientDirection::ToBottom
+                                                            : engine::GradientDirection::ToRight));
+        EXPECT_TRUE(qtServices.clipboard.bitmap().toQImage() == image.toQImage())
+            << "the plain click's image is kept";
+        EXPECT_EQ(shownNote(), row.note);
+    }
+}
+
+TEST_F(ShadedImagePanelTest, ShiftChecksTheSizesAsThePlainClickDoes) {
+    showActive();
+    open();
+    qtServices.clipboard.replace({platform::ClipboardItem::OfText("before")});
+    window->Text3.setText("1531");
+    window->Text2.setText("5");
+    QTest::mouseClick(window->Command21.widget(), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(messageBox.shown.size(), 1u);
+    EXPECT_EQ(messageBox.shown[0].text, kHorizontalMessage);
+    window->Text3.setText("5");
+    window->Text2.setText("");
+    QTest::mouseClick(window->Command21.widget(), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(messageBox.shown.size(), 2u);
+    EXPECT_EQ(messageBox.shown[1].text, kVerticalMessage);
+    EXPECT_EQ(qtServices.clipboard.text(), "before") << "nothing is copied";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(WebExportTest, ShiftWithHexToClipboardGivesTheColourAsCssWrites) {
+TEST_F(WebExportTest, EachModifierOfHexToClipboardGivesItsForm) {
     struct Row {
         const char* name;
         std::function<void(platform::CommandButton&)> click;
@@ -45,7 +45,10 @@ TEST_F(WebExportTest, ShiftWithHexToClipboardGivesTheColourAsCssWrites) {
         {"Shift+click", [](auto& b) { Click(b, Qt::ShiftModifier); }, "#00ACFF"},
         {"Space", [](auto& b) { KeyPress(b, Qt::NoModifier); }, "00ACFF"},
         {"Shift+Space", [](auto& b) { KeyPress(b, Qt::ShiftModifier); }, "#00ACFF"},
-        {"Ctrl+click", [](auto& b) { Click(b, Qt::ControlModifier); }, "00ACFF"},
+        {"Ctrl+click", [](auto& b) { Click(b, Qt::ControlModifier); }, "rgb(0, 172, 255)"},
+        {"Ctrl+Space", [](auto& b) { KeyPress(b, Qt::ControlModifier); }, "rgb(0, 172, 255)"},
+        {"Ctrl+Shift+click", [](auto& b) { Click(b, Qt::ControlModifier | Qt::ShiftModifier); },
+         "hsl(199.5, 100%, 50%)"},
         {"press in code", [](auto& b) { b.press(); }, "00ACFF"},
     };
     for (const Row& row : rows) {
@@ -56,8 +59,12 @@ TEST_F(WebExportTest, ShiftWithHexToClipboardGivesTheColourAsCssWrites) {
         EXPECT_FALSE(window->Command1.clickedWithShift()) << "only while the click is handled";
     }
     window->Label6.setCaption("");
-    Click(window->Command1, Qt::ShiftModifier);
-    EXPECT_EQ(qtServices.clipboard.text(), "") << "nothing picked yet: nothing to prefix";
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::ControlModifier | Qt::ShiftModifier}) {
+        Click(window->Command1, modifiers);
+        EXPECT_EQ(qtServices.clipboard.text(), "") << "nothing picked yet: nothing to write";
+    }
 }
 
 // Without a mouse every form is at hand: on a focused button Space, Return and the keypad's Enter,

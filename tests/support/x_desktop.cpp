@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "x_desktop.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -7,20 +7,17 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
+#include "process_spawn.h"
 
-namespace bench::x {
+namespace support {
 
 namespace {
 
@@ -39,13 +36,6 @@ double StatusMb(pid_t pid, const std::string& field) {
         return kilobytes / 1024;
     }
     return 0;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 // A requestor that went away, or a property too large for one request, must not end the run.
@@ -67,30 +57,7 @@ bool Intersects(const XRectangle& a, Rect b) {
 double ResidentMb(pid_t pid) { return StatusMb(pid, "VmRSS"); }
 double PeakResidentMb(pid_t pid) { return StatusMb(pid, "VmHWM"); }
 
-Session::Session() {
-    int number[2];
-    if (pipe(number) != 0) return;
-    std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(number[1]),
-                                       "-screen",   "0",          "1920x1200x24",
-                                       "-nolisten", "tcp",        "-noreset"};
-    std::vector<char*> argv = Pointers(arguments);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, number[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(number[1]);
-    std::string line;
-    char c = 0;
-    pollfd ready{number[0], POLLIN, 0};
-    while (spawned == 0 && poll(&ready, 1, kStartTimeoutMs) > 0 && read(number[0], &c, 1) == 1 &&
-           c != '\n')
-        line += c;
-    close(number[0]);
-    if (spawned != 0) server_ = -1;
-    if (line.empty()) return;
-    name_ = ":" + line;
+XDesktop::XDesktop(const std::string& display) : name_(display) {
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) return;
     XSetErrorHandler(IgnoreError);
@@ -111,41 +78,24 @@ Session::Session() {
     XSync(display_, False);
 }
 
-Session::~Session() {
+XDesktop::~XDesktop() {
     if (display_) XCloseDisplay(display_);
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
 }
 
-unsigned long Session::atom(const char* name) { return XInternAtom(display_, name, False); }
+unsigned long XDesktop::atom(const char* name) { return XInternAtom(display_, name, False); }
 
-std::optional<Program> Session::start(const std::vector<std::string>& command) {
-    std::vector<std::string> arguments = command;
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (text.rfind("QT_QPA_PLATFORM=", 0) == 0 || text.rfind("DISPLAY=", 0) == 0) continue;
-        environment.push_back(text);
-    }
-    environment.push_back("QT_QPA_PLATFORM=xcb");
-    environment.push_back("DISPLAY=" + name_);
-    std::vector<char*> argv = Pointers(arguments), envp = Pointers(environment);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+std::optional<Program> XDesktop::start(const std::vector<std::string>& argv) {
+    ProcessEnvironment environment = ProcessEnvironment::inherited();
+    environment.set("QT_QPA_PLATFORM", "xcb");
+    environment.set("DISPLAY", name_);
     XSync(display_, False);
     XEvent event;
     while (XPending(display_)) XNextEvent(display_, &event);
 
     Program program;
     program.started = Now();
-    const int spawned =
-        posix_spawn(&program.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return std::nullopt;
+    program.pid = spawnInOwnGroup(argv, environment, {}, nullptr);
+    if (program.pid < 0) return std::nullopt;
     const Time deadline = program.started + std::chrono::milliseconds(kStartTimeoutMs);
     while (next(&event, deadline)) {
         if (event.type != MapNotify || event.xmap.override_redirect) continue;
@@ -166,15 +116,15 @@ std::optional<Program> Session::start(const std::vector<std::string>& command) {
     return std::nullopt;
 }
 
-void Session::stop(Program& program) {
+void XDesktop::stop(Program& program) {
     if (program.pid <= 0) return;
-    kill(program.pid, SIGKILL);
+    killProcessGroup(program.pid, SIGKILL);
     waitpid(program.pid, nullptr, 0);
     program.pid = -1;
     XSync(display_, False);
 }
 
-void Session::pointAt(const Program& program, int x, int y) {
+void XDesktop::pointAt(const Program& program, int x, int y) {
     // The keyboard goes to the window under the pointer, as a window manager gives it.
     XSetInputFocus(display_, program.window, RevertToParent, CurrentTime);
     XTestFakeMotionEvent(display_, -1, program.left + x, program.top + y, 0);
@@ -182,7 +132,7 @@ void Session::pointAt(const Program& program, int x, int y) {
     settle(program, 50);
 }
 
-Time Session::click(const Program& program, int x, int y) {
+Time XDesktop::click(const Program& program, int x, int y) {
     pointAt(program, x, y);
     const Time sent = Now();
     XTestFakeButtonEvent(display_, 1, True, 0);
@@ -191,7 +141,7 @@ Time Session::click(const Program& program, int x, int y) {
     return sent;
 }
 
-Time Session::key(const std::string& keysym, bool control) {
+Time XDesktop::key(const std::string& keysym, bool control) {
     const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym.c_str()));
     const KeyCode ctrl = XKeysymToKeycode(display_, XK_Control_L);
     const Time sent = Now();
@@ -203,13 +153,13 @@ Time Session::key(const std::string& keysym, bool control) {
     return sent;
 }
 
-void Session::type(const std::string& digits) {
+void XDesktop::type(const std::string& digits) {
     for (const char digit : digits) key(std::string(1, digit));
     XSync(display_, False);
 }
 
-std::optional<Time> Session::lastPainted(const Program& program, Rect area, double quietMs,
-                                         double timeoutMs) {
+std::optional<Time> XDesktop::lastPainted(const Program& program, Rect area, double quietMs,
+                                          double timeoutMs) {
     std::optional<Time> last;
     Time deadline = Now() + After(timeoutMs);
     XEvent event;
@@ -223,7 +173,7 @@ std::optional<Time> Session::lastPainted(const Program& program, Rect area, doub
     return last;
 }
 
-std::vector<unsigned long> Session::pixels(const Program& program, Rect area) {
+std::vector<unsigned long> XDesktop::pixels(const Program& program, Rect area) {
     XImage* image =
         XGetImage(display_, program.window, area.x, area.y, static_cast<unsigned>(area.width),
                   static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
@@ -236,11 +186,11 @@ std::vector<unsigned long> Session::pixels(const Program& program, Rect area) {
     return shown;
 }
 
-void Session::settle(const Program& program, double quietMs) {
+void XDesktop::settle(const Program& program, double quietMs) {
     lastPainted(program, {0, 0, 1 << 15, 1 << 15}, quietMs, quietMs);
 }
 
-bool Session::own(std::map<std::string, std::string> targets) {
+bool XDesktop::own(std::map<std::string, std::string> targets) {
     offered_.clear();
     for (auto& [name, bytes] : targets) offered_[atom(name.c_str())] = std::move(bytes);
     const unsigned long clipboard = atom("CLIPBOARD");
@@ -254,7 +204,7 @@ bool Session::own(std::map<std::string, std::string> targets) {
     return owner_;
 }
 
-bool Session::waitOwnerChange(double timeoutMs) {
+bool XDesktop::waitOwnerChange(double timeoutMs) {
     const Time deadline = Now() + After(timeoutMs);
     XEvent event;
     while (next(&event, deadline))
@@ -262,7 +212,7 @@ bool Session::waitOwnerChange(double timeoutMs) {
     return false;
 }
 
-std::optional<std::string> Session::paste(const std::string& target, double timeoutMs) {
+std::optional<std::string> XDesktop::paste(const std::string& target, double timeoutMs) {
     const unsigned long property = atom("HUEVANE_BENCH_PASTE");
     const unsigned long incr = atom("INCR");
     XDeleteProperty(display_, own_, property);
@@ -316,7 +266,7 @@ std::optional<std::string> Session::paste(const std::string& target, double time
     return std::nullopt;
 }
 
-bool Session::next(void* out, Time deadline) {
+bool XDesktop::next(void* out, Time deadline) {
     auto* event = static_cast<XEvent*>(out);
     for (;;) {
         while (XPending(display_)) {
@@ -340,7 +290,7 @@ bool Session::next(void* out, Time deadline) {
 
 // The whole data in one property: the server's largest request holds every text and picture
 // the figures offer, so no INCR transfer is needed.
-void Session::answer(void* out) {
+void XDesktop::answer(void* out) {
     const XSelectionRequestEvent& request = static_cast<XEvent*>(out)->xselectionrequest;
     XEvent reply{};
     reply.xselection.type = SelectionNotify;
@@ -368,4 +318,4 @@ void Session::answer(void* out) {
     XFlush(display_);
 }
 
-}  // namespace bench::x
+}  // namespace support

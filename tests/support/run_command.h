@@ -6,7 +6,7 @@
 
 #include "process_environment.h"
 
-namespace e2e {
+namespace support {
 
 struct CommandResult {
     std::vector<std::string> argv;
@@ -27,4 +27,4 @@ CommandResult runCommand(const std::vector<std::string>& argv,
                          const ProcessEnvironment& environment,
                          std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
-}  // namespace e2e
+}  // namespace support

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace e2e {
+namespace support {
 
 // The environment a child process gets: this process's own, with some variables set or removed.
 class ProcessEnvironment {
@@ -19,4 +19,4 @@ private:
     std::map<std::string, std::string> variables_;
 };
 
-}  // namespace e2e
+}  // namespace support

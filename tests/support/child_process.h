@@ -9,7 +9,7 @@
 
 #include "process_environment.h"
 
-namespace e2e {
+namespace support {
 
 // A program running in the background for the length of a test: the X server, the program
 // under test, a clipboard server. Its standard output and error go to a log file. It runs in
@@ -46,4 +46,4 @@ private:
     int status_ = 0;
 };
 
-}  // namespace e2e
+}  // namespace support

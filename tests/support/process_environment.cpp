@@ -4,7 +4,7 @@
 
 extern char** environ;
 
-namespace e2e {
+namespace support {
 
 ProcessEnvironment ProcessEnvironment::inherited() {
     ProcessEnvironment environment;
@@ -31,4 +31,4 @@ std::vector<std::string> ProcessEnvironment::entries() const {
     return result;
 }
 
-}  // namespace e2e
+}  // namespace support

@@ -7,7 +7,7 @@
 
 #include "process_environment.h"
 
-namespace e2e {
+namespace support {
 
 // Where the three standard streams of a spawned process go: an open descriptor of ours, or
 // -1 for /dev/null.
@@ -29,4 +29,4 @@ void killProcessGroup(pid_t pid, int signal);
 // True when the program can be found on PATH (or is an executable path).
 bool programOnPath(const std::string& name);
 
-}  // namespace e2e
+}  // namespace support

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-// What a user's desktop does to a program, from a process of its own: a private X server, the
-// program started on it, mouse and keys sent through XTest, its painting seen through XDamage,
+// What a user's desktop does to a program, from a process of its own on an X server: the
+// program started there, mouse and keys sent through XTest, its painting seen through XDamage,
 // and the clipboard owned or pasted from as another program does it. Only Xlib: nothing here
-// shares the toolkit of the programs it times.
+// shares the toolkit of the programs it drives and times.
 struct _XDisplay;
 
-namespace bench::x {
+namespace support {
 
 using Time = std::chrono::steady_clock::time_point;
 inline Time Now() { return std::chrono::steady_clock::now(); }
@@ -39,15 +39,15 @@ struct Program {
 double ResidentMb(pid_t pid);
 double PeakResidentMb(pid_t pid);
 
-class Session {
+class XDesktop {
 public:
-    // Starts Xvfb on a display it chooses itself and connects to it; ok() false when that fails.
-    Session();
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    // Connects to the X server of `display`; ok() false when it cannot, or when the server
+    // lacks XTest, DAMAGE or XFIXES.
+    explicit XDesktop(const std::string& display);
+    ~XDesktop();
+    XDesktop(const XDesktop&) = delete;
+    XDesktop& operator=(const XDesktop&) = delete;
     bool ok() const { return display_ != nullptr; }
-    const std::string& name() const { return name_; }
 
     // Starts the program and waits until its top-level window is mapped; no window when it is
     // not within seconds.
@@ -88,7 +88,6 @@ private:
     bool next(void* event, Time deadline);
     void answer(void* request);
 
-    pid_t server_ = -1;
     std::string name_;
     ::_XDisplay* display_ = nullptr;
     unsigned long root_ = 0, own_ = 0;
@@ -97,4 +96,4 @@ private:
     bool owner_ = false;
 };
 
-}  // namespace bench::x
+}  // namespace support

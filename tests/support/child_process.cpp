@@ -12,7 +12,7 @@
 
 #include "process_spawn.h"
 
-namespace e2e {
+namespace support {
 
 namespace {
 constexpr auto kGraceBeforeKill = std::chrono::seconds(3);
@@ -92,4 +92,4 @@ void ChildProcess::stop() {
     reap(true);
 }
 
-}  // namespace e2e
+}  // namespace support

@@ -12,7 +12,7 @@
 
 #include "process_spawn.h"
 
-namespace e2e {
+namespace support {
 
 namespace {
 
@@ -131,4 +131,4 @@ CommandResult runCommand(const std::vector<std::string>& argv,
     return result;
 }
 
-}  // namespace e2e
+}  // namespace support

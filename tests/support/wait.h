@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-namespace e2e {
+namespace support {
 
 // Asks `condition` again and again until it holds or `timeout` has passed; returns its last
 // answer. The program under test runs in another process, so what it does in answer to an
@@ -19,4 +19,4 @@ bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chr
     }
 }
 
-}  // namespace e2e
+}  // namespace support

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <sstream>
 
-namespace e2e {
+namespace support {
 
 namespace {
 
@@ -112,4 +112,4 @@ bool programOnPath(const std::string& name) {
     return false;
 }
 
-}  // namespace e2e
+}  // namespace support

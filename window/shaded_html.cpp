@@ -104,6 +104,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     constexpr auto kNoColumn = static_cast<std::size_t>(engine::kBlendColumns);
     std::size_t pickedColumn = kNoColumn;
     const auto count = static_cast<long long>(n);
+    std::size_t columnLast = 0;  // the last character of the column of character i
     for (std::size_t i = 1; i <= n;) {
         const auto column =
             static_cast<std::size_t>(engine::TextSampleColumn(count, static_cast<long long>(i)));
@@ -121,10 +122,11 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
             pickedColumn = column;
         }
         // The characters from i on that share its column, up to the next clock read, go as one.
-        const std::size_t last =
-            std::min(static_cast<std::size_t>(
-                         engine::LastCharacterOfColumn(count, static_cast<long long>(i))),
-                     ((i - 1) / kCharactersBetweenClockReads + 1) * kCharactersBetweenClockReads);
+        if (i > columnLast)
+            columnLast = static_cast<std::size_t>(
+                engine::LastCharacterOfColumn(count, static_cast<long long>(i)));
+        const std::size_t last = std::min(columnLast, ((i - 1) / kCharactersBetweenClockReads + 1) *
+                                                          kCharactersBetweenClockReads);
         builder.AddCharacters(RunOf(characters, i - 1, last), pickedHex, bold, italic);
         i = last + 1;
     }

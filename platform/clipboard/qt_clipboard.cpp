@@ -1,5 +1,6 @@
 #include "platform/clipboard/qt_clipboard.h"
 
+#include <QByteArrayView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -73,9 +74,10 @@ Bitmap BitmapFrom(ClipboardOffer& offered) {
     return {};
 }
 
-// Whether `utf8` gives back the same bytes from its UTF-16 `text`: then it can go as text.
-bool ReadsBackAsItIs(const QString& text, const std::string& utf8) {
-    return rules::IsAscii(utf8) || text.toStdString() == utf8;
+// Whether `utf8` gives back the same bytes from its UTF-16: then it can go as text. That is so
+// exactly when it is valid UTF-8, which is checked without converting back.
+bool ReadsBackAsItIs(const std::string& utf8) {
+    return QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())).isValidUtf8();
 }
 
 }  // namespace
@@ -186,7 +188,7 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
             const QString text = FromUtf8(item.text);
             // A text kept from another program goes back as it came, bad bytes and all, under
             // every UTF-8 text format (plain text is also offered as UTF8_STRING).
-            if (!ReadsBackAsItIs(text, item.text)) {
+            if (!ReadsBackAsItIs(item.text)) {
                 data->setData(kPlainText, ToByteArray(item.text));
                 data->setData(kUtf8Text, ToByteArray(item.text));
             } else {

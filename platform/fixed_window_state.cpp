@@ -9,41 +9,46 @@ namespace platform {
 
 namespace {
 
+constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 // The xdg-shell protocol requires a maximised window to draw itself at exactly the size the
-// compositor gives, and Weston ends the connection at the first frame that does not. Qt
+// compositor gives, and Weston ends the connection at the first frame that does not; a
+// fullscreen one it centres on black, where Qt shows the controls that draw pictures black. Qt
 // acknowledges the compositor's maximised state before the window hears of it, and Weston
 // sends no new state when asked to leave it before a frame has shown it, so the one way out
 // that breaks no rule is a new surface: the window is hidden and shown again, and the new
 // surface starts in the normal state. A compositor that maximised that new surface too would
 // have it recreated for ever; the window then stays maximised (at its own size) instead.
-class MaximisedStateRefusal : public QObject {
+class SizedStateRefusal : public QObject {
 public:
-    explicit MaximisedStateRefusal(QWidget& window) : QObject(&window), window_(window) {}
+    explicit SizedStateRefusal(QWidget& window) : QObject(&window), window_(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &window_) return false;
         if (event->type() == QEvent::Paint) shownSinceRecreated_ = true;
-        if (event->type() == QEvent::WindowStateChange) refuseMaximised(event->spontaneous());
+        if (event->type() == QEvent::WindowStateChange) refuseSized(event->spontaneous());
         return false;
     }
 
 private:
-    void refuseMaximised(bool fromTheWindowSystem) {
+    void refuseSized(bool fromTheWindowSystem) {
         const Qt::WindowStates states = window_.windowState();
-        if (!states.testFlag(Qt::WindowMaximized)) return;
+        if (!(states & kSizedStates)) return;
         if (fromTheWindowSystem && OnWayland()) {
             if (!shownSinceRecreated_) return;
             shownSinceRecreated_ = false;
             // The new surface is created in the state the window holds, so it is put back
             // first.
-            window_.setWindowState(states & ~Qt::WindowMaximized);
+            window_.setWindowState(states & ~kSizedStates);
             window_.hide();
             window_.show();
             return;
         }
         // Asked by the program, or on a desktop whose protocol lets a state be refused: the
-        // window is put back at once.
-        window_.setWindowState(states & ~Qt::WindowMaximized);
+        // window is put back at once, and what the window manager showed meanwhile is drawn
+        // over.
+        window_.setWindowState(states & ~kSizedStates);
+        window_.update();
     }
 
     static bool OnWayland() {
@@ -56,8 +61,8 @@ private:
 
 }  // namespace
 
-void RefuseMaximisedState(QWidget& window) {
-    window.installEventFilter(new MaximisedStateRefusal(window));
+void RefuseSizedStates(QWidget& window) {
+    window.installEventFilter(new SizedStateRefusal(window));
 }
 
 }  // namespace platform

@@ -50,6 +50,30 @@ std::vector<std::string> ImageTargetsBestFirst(ClipboardOffer& offered) {
     return rules::ImageTargetsBestFirst(offered.formats(), readable);
 }
 
+// Each image format offered, best first, until one decodes within the limit. An owner that
+// did not answer is asked nothing more.
+Bitmap BitmapFrom(ClipboardOffer& offered) {
+    // An export of this process is read back as the image it placed, without asking anybody.
+    // One that put another program's image back as it came holds no decoded picture: it is
+    // decoded from those bytes below, as the other program's own offer would have been.
+    const LosslessClipboardData* own = LosslessClipboardData::Of(offered.local());
+    if (own && !own->bitmap().isNull())
+        return FitsClipboardPictureLimit(own->bitmap().size()) ? Bitmap(own->bitmap()) : Bitmap();
+    for (const std::string& format : ImageTargetsBestFirst(offered)) {
+        const std::optional<QByteArray> bytes = offered.data(format, ClipboardPictureLimitBytes());
+        if (offered.ownerIsSilent()) return {};
+        if (!bytes) continue;
+        QImage image = DecodeWithinLimit(*bytes);
+        if (!image.isNull()) return Bitmap(std::move(image));
+    }
+    // A decoded image held in this process.
+    if (offered.local() && offered.offers(kQtImage)) {
+        const QImage image = qvariant_cast<QImage>(offered.local()->imageData());
+        if (!image.isNull() && FitsClipboardPictureLimit(image.size())) return Bitmap(image);
+    }
+    return {};
+}
+
 // Whether `utf8` gives back the same bytes from its UTF-16: then it can go as text. That is so
 // exactly when it is valid UTF-8, which is checked without converting back.
 bool ReadsBackAsItIs(const std::string& utf8) {
@@ -113,29 +137,14 @@ ClipboardItem QtClipboard::heldText() const {
     return ClipboardItem::OfText({});
 }
 
-// Each image format offered, best first, until one decodes within the limit. An owner that
-// did not answer is asked nothing more.
-Bitmap QtClipboard::bitmap() const {
+Bitmap QtClipboard::bitmap() const { return BitmapFrom(*offer()); }
+
+// One offer for both, so that a slow owner costs Paste Image one wait, not one per question.
+PictureOrText QtClipboard::pictureOrText() const {
     const std::unique_ptr<ClipboardOffer> offered = offer();
-    // An export of this process is read back as the image it placed, without asking anybody.
-    // One that put another program's image back as it came holds no decoded picture: it is
-    // decoded from those bytes below, as the other program's own offer would have been.
-    const LosslessClipboardData* own = LosslessClipboardData::Of(offered->local());
-    if (own && !own->bitmap().isNull())
-        return FitsClipboardPictureLimit(own->bitmap().size()) ? Bitmap(own->bitmap()) : Bitmap();
-    for (const std::string& format : ImageTargetsBestFirst(*offered)) {
-        const std::optional<QByteArray> bytes = offered->data(format, ClipboardPictureLimitBytes());
-        if (offered->ownerIsSilent()) return {};
-        if (!bytes) continue;
-        QImage image = DecodeWithinLimit(*bytes);
-        if (!image.isNull()) return Bitmap(std::move(image));
-    }
-    // A decoded image held in this process.
-    if (offered->local() && offered->offers(kQtImage)) {
-        const QImage image = qvariant_cast<QImage>(offered->local()->imageData());
-        if (!image.isNull() && FitsClipboardPictureLimit(image.size())) return Bitmap(image);
-    }
-    return {};
+    Bitmap picture = BitmapFrom(*offered);
+    if (!picture.isEmpty() || offered->ownerIsSilent()) return {std::move(picture), {}};
+    return {{}, FromUtf8(ReadText(*offered).value_or(std::string())).toStdString()};
 }
 
 // Another program's image is kept as the bytes of one format, the best that it gives, so that

@@ -11,21 +11,28 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: run test test-sanitize configure build deps bench fuzz package clean
 
+# Every package of every command; `make run` installs only its own (`scripts/install-deps run`).
 deps:
 	@scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEVANE_WERROR=$(WERROR) >/dev/null
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEVANE_WERROR=$(WERROR) \
+	    -DBUILD_TESTING=ON -DHUEVANE_BUILD_BENCH=ON >/dev/null
 
 # Everything: the program, its tests, benchmarks and package files.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The display is checked first, so that a run without one says so before anything is built;
-# then only the program is built, not its tests.
+# then only the program is built, with only the packages that building and running it need. A
+# build folder that is new is configured without the tests and benchmarks, whose packages
+# `make test` installs; one that `make test` configured keeps them.
 run:
 	@scripts/run-window --check
-	@$(MAKE) --no-print-directory configure
+	@scripts/install-deps run
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEVANE_WERROR=$(WERROR) \
+	    $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF -DHUEVANE_BUILD_BENCH=OFF) \
+	    >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target huevane
 	@scripts/run-window $(BUILD)/app/huevane
 

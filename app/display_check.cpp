@@ -62,11 +62,12 @@ void HoldingHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
-std::string MissingDisplayMessage() {
+std::string MissingDisplayMessage(const CommandLine& line) {
+    if (line.namesPlatform || line.namesDisplay) return {};
     if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return {};
     return "huevane: no display to open the window on: neither DISPLAY (X11) nor WAYLAND_DISPLAY "
-           "(Wayland) is set; to use a virtual one, run 'Xvfb :99 &' and then "
-           "'DISPLAY=:99 huevane'";
+           "(Wayland) is set; start it from a desktop session, or name the X display to open it "
+           "on, as in 'huevane -display :0'";
 }
 
 PlatformStartGuard::PlatformStartGuard() {

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/command_line.h"
+
 namespace app {
 
 // The line to print when it is plain before Qt starts that there is no display to open the
-// window on: no platform is asked for and neither an X11 nor a Wayland display is named. Empty
-// when there may be one.
-std::string MissingDisplayMessage();
+// window on: no platform is asked for and neither an X11 nor a Wayland display is named, in the
+// environment or on the command line. Empty when there may be one.
+std::string MissingDisplayMessage(const CommandLine& line);
 
 // While it lives (around the making of the QApplication), a platform plugin that cannot open
 // its display ends the program with one line on standard error and exit status 1, where Qt

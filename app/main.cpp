@@ -7,14 +7,27 @@
 #include <memory>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/huevane.xpm"
 #include "app/window_icon.h"
 #include "platform/qt_services.h"
 #include "window/hexcol_2.h"
 
+namespace {
+
+int Answer(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    if (const std::string missing = app::MissingDisplayMessage(); !missing.empty()) {
+    const app::CommandLine line = app::ReadCommandLine(argc, argv);
+    if (line.answer == app::CommandLine::Answer::Help) return Answer(app::HelpText());
+    if (line.answer == app::CommandLine::Answer::Version) return Answer(app::VersionText());
+    if (const std::string missing = app::MissingDisplayMessage(line); !missing.empty()) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return EXIT_FAILURE;
     }

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -525,18 +526,22 @@ void BM_DragMove(benchmark::State& state) {
 
 // ---- Paste Image
 
-// A 4000 x 4000 PNG, as another program offers it: smooth colours, every pixel its own.
-std::string LargePng() {
+// A 4000 x 4000 PNG, as another program offers it: smooth colours, every pixel its own; with
+// grain, as in a photo, whose PNG is many megabytes (within one X request, about 16 MB).
+std::string LargePng(bool grain = false) {
     constexpr int kSide = 4000;
     const std::string path = "/tmp/huevane-display-bench-" + std::to_string(getpid()) + ".ppm";
     {
         std::ofstream ppm(path, std::ios::binary);
         ppm << "P6\n" << kSide << " " << kSide << "\n255\n";
         std::string row(static_cast<std::size_t>(kSide) * 3, '\0');
+        std::uint32_t noise = 2463534242u;  // xorshift32
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
-                row[static_cast<std::size_t>(x) * 3] = static_cast<char>(x % 256);
-                row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>(y % 256);
+                noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+                const int g = grain ? static_cast<int>(noise & 7) : 0;
+                row[static_cast<std::size_t>(x) * 3] = static_cast<char>((x + g) % 256);
+                row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>((y + (g >> 1)) % 256);
                 row[static_cast<std::size_t>(x) * 3 + 2] =
                     static_cast<char>((x / 256) * 16 + y / 256);
             }
@@ -576,6 +581,29 @@ void BM_PasteImage(benchmark::State& state) {
     bench::SetRatioTarget(state, 1.1);
 }
 
+// Paste Image of a photo: the program holds the picture it shows, once, as the floor does.
+void BM_MemoryAfterPasteImage(benchmark::State& state) {
+    state.SetLabel("memory after Paste Image of a 4000 x 4000 photo-like PNG (floor: its paste)");
+    const std::string png = LargePng(true);
+    if (png.empty()) {
+        state.SkipWithError("no PNG made (ImageMagick's convert)");
+        return;
+    }
+    Rounds resident;
+    if (!MemoryRounds(state, {"paste-image"}, [&](Pair& pair) {
+            session->own({{"image/png", png}});
+            const bool shown = ClickToPainted(pair.program, kPasteImage, kViewport) >= 0 &&
+                               ClickToPainted(pair.floor, kPasteImage, kViewport) >= 0;
+            resident.add(support::ResidentMb(pair.program.pid),
+                         support::ResidentMb(pair.floor.pid));
+            return shown;
+        }))
+        return;
+    ReportCounter(state, "resident_MB", resident);
+    state.counters["png_MB"] = static_cast<double>(png.size()) / (1024 * 1024);
+    bench::SetRatioTarget(state, 1.1, "resident_MB");
+}
+
 void Register(const char* name, void (*function)(benchmark::State&)) {
     benchmark::RegisterBenchmark(name, function)
         ->Iterations(1)
@@ -608,6 +636,7 @@ int main(int argc, char** argv) {
     Register("Display/ShadedImage", BM_ShadedImage);
     Register("Display/DragMove", BM_DragMove);
     Register("Display/PasteImage", BM_PasteImage);
+    Register("Display/MemoryAfterPasteImage", BM_MemoryAfterPasteImage);
     Register("Display/MemoryAfterClearText", BM_MemoryAfterClearText);
     Register("Display/MemoryAfterClearingShortLines", BM_MemoryAfterClearingShortLines);
     Register("Display/MemoryOverPasteAndClearRounds", BM_MemoryOverPasteAndClearRounds);

@@ -82,4 +82,29 @@ void SetAccessibleHidden(QWidget* widget, bool hidden) {
 
 bool IsAccessibleHidden(const QWidget* widget) { return HiddenObject(widget); }
 
+namespace {
+
+bool HiddenWithin(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (HiddenObject(widget)) return true;
+    return false;
+}
+
+void Unheard(QAccessibleEvent*) {}
+
+}  // namespace
+
+// Qt hands every event to the installed update handler in place of delivering it, so one that
+// does nothing, for the length of the change alone, keeps the change's events from the screen
+// reader; the handler in place before it is put back at once.
+void ChangeUnheardWhereHidden(const QWidget* widget, const std::function<void()>& change) {
+    if (!HiddenWithin(widget)) {
+        change();
+        return;
+    }
+    const QAccessible::UpdateHandler outer = QAccessible::installUpdateHandler(&Unheard);
+    change();
+    QAccessible::installUpdateHandler(outer);
+}
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -12,5 +14,10 @@ void InstallAccessibleTree();
 
 void SetAccessibleHidden(QWidget* widget, bool hidden);
 bool IsAccessibleHidden(const QWidget* widget);
+
+// Makes a change to a widget. Where the widget, or a widget it lies in, is hidden from assistive
+// technology, the change sends it no event either: what the user never meets says nothing, not
+// even the raw values the window's helpers hold.
+void ChangeUnheardWhereHidden(const QWidget* widget, const std::function<void()>& change);
 
 }  // namespace platform

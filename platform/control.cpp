@@ -22,7 +22,9 @@ QWidget* Control::widget() const { return d_->widget.data(); }
 
 void Control::destroyWidget() { delete d_->widget.data(); }
 
-void Control::setVisible(bool visible) { widget()->setVisible(visible); }
+void Control::setVisible(bool visible) {
+    ChangeUnheardWhereHidden(widget(), [&] { widget()->setVisible(visible); });
+}
 
 // The control's own visibility, whether or not its window is on screen yet.
 bool Control::visible() const { return !widget()->isHidden(); }

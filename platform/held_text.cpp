@@ -4,9 +4,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -20,6 +22,15 @@ constexpr int kStandsFor = QTextFormat::UserProperty + 1;
 // and removing a break removes the paragraph after it with its format, so the mark goes with the
 // break it was given to, also through undo and redo.
 constexpr int kAfterLineFeed = QTextFormat::UserProperty + 2;
+// On a stand-in for the combining marks of a character beyond those the box shows: the marks.
+constexpr int kStandsForMarks = QTextFormat::UserProperty + 3;
+constexpr int kMarksStoodFor = QTextFormat::UserProperty + 4;  // how many code points
+
+// Unicode's stream-safe text format puts at most 30 combining marks on one base, and the text
+// image draws no more (shaped_characters.h). Qt shapes a character in one call, in time that grows
+// faster than its length, so the box showing one with millions of marks would be deaf for
+// seconds: the marks after the 30th are held by a stand-in labelled with their number.
+constexpr int kMostMarksShown = 30;
 
 // The characters that Qt's document turns into a paragraph or line break of its own.
 bool NeedsStandIn(char16_t c) {
@@ -38,6 +49,42 @@ QTextCharFormat StandInFormat(char16_t standsFor) {
     return format;
 }
 
+QTextCharFormat MarksStandInFormat(const QString& marks, qsizetype codePoints) {
+    QTextCharFormat format;
+    format.setObjectType(kStandIn);
+    format.setProperty(kStandsForMarks, marks);
+    format.setProperty(kMarksStoodFor, static_cast<qlonglong>(codePoints));
+    return format;
+}
+
+qsizetype AfterCodePoints(const QString& text, qsizetype at, qsizetype end, int count) {
+    for (int i = 0; i < count && at < end; ++i)
+        at += text[at].isHighSurrogate() && at + 1 < end && text[at + 1].isLowSurrogate() ? 2 : 1;
+    return at;
+}
+
+// The marks of each character beyond the first kMostMarksShown, as [start, end) in order. Every
+// code point but the first of a character lies past U+02FF, so only a text with a run of more
+// than that many such code units needs its characters found.
+std::vector<std::pair<qsizetype, qsizetype>> MarksBeyondShown(const QString& text) {
+    qsizetype run = 0;
+    const auto longRun = std::find_if(text.begin(), text.end(), [&](QChar c) {
+        run = c.unicode() >= 0x300 ? run + 1 : 0;
+        return run > kMostMarksShown;
+    });
+    if (longRun == text.end()) return {};
+    std::vector<std::pair<qsizetype, qsizetype>> beyond;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end >= 0;
+         start = end, end = characters.toNextBoundary()) {
+        if (end - start <= kMostMarksShown + 1) continue;
+        const qsizetype shownEnd = AfterCodePoints(text, start, end, kMostMarksShown + 1);
+        if (shownEnd < end) beyond.emplace_back(shownEnd, end);
+    }
+    return beyond;
+}
+
 QTextBlockFormat ParagraphAfter(QTextBlockFormat format, bool lineFeed) {
     if (lineFeed)
         format.setProperty(kAfterLineFeed, true);
@@ -47,6 +94,8 @@ QTextBlockFormat ParagraphAfter(QTextBlockFormat format, bool lineFeed) {
 }
 
 QString LabelOf(const QTextFormat& format) {
+    if (format.hasProperty(kMarksStoodFor))
+        return QStringLiteral("+%1").arg(format.property(kMarksStoodFor).toLongLong());
     const int standsFor = format.intProperty(kStandsFor);
     switch (standsFor) {
         case u'\r': return QStringLiteral("CR");
@@ -93,10 +142,14 @@ void AppendWithStandIns(QString& held, const QTextBlock& block, int from, int to
         const int end = std::min(fragment.position() + fragment.length(), to);
         if (start >= end) continue;
         const QTextCharFormat format = fragment.charFormat();
-        if (format.objectType() == kStandIn)
-            held += QString(end - start, QChar(format.intProperty(kStandsFor)));
-        else
+        if (format.objectType() != kStandIn) {
             held += QStringView(fragment.text()).sliced(start - fragment.position(), end - start);
+        } else if (format.hasProperty(kStandsForMarks)) {
+            const QString marks = format.stringProperty(kStandsForMarks);
+            for (int i = start; i < end; ++i) held += marks;
+        } else {
+            held += QString(end - start, QChar(format.intProperty(kStandsFor)));
+        }
     }
 }
 
@@ -117,9 +170,21 @@ void InsertHeldText(QTextCursor& cursor, const QString& text) {
     const auto insertRun = [&](qsizetype end) {
         if (end > runStart) cursor.insertText(text.sliced(runStart, end - runStart), plain);
     };
+    const auto beyondShown = MarksBeyondShown(text);
+    auto nextBeyond = beyondShown.begin();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == u'\n') {
+        if (nextBeyond != beyondShown.end() && i == nextBeyond->first) {
+            insertRun(i);
+            const QString marks = text.sliced(i, nextBeyond->second - i);
+            const auto codePoints = std::count_if(marks.begin(), marks.end(),
+                                                  [](QChar m) { return !m.isLowSurrogate(); });
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                              MarksStandInFormat(marks, codePoints));
+            runStart = nextBeyond->second;
+            i = runStart - 1;
+            ++nextBeyond;
+        } else if (c == u'\n') {
             if (inLineFeedParagraph) continue;
             insertRun(i);
             cursor.insertBlock(afterLineFeed, plain);

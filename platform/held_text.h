@@ -23,6 +23,8 @@ namespace platform {
 //   label ("CR", "LS", "PS") on the line and that reads back as the character it stands for.
 //   Text typed next to a stand-in is plain text: Qt leaves the object type out of the format
 //   that typed text takes from its neighbour.
+// - The combining marks of a character after its 30th are held by one stand-in labelled with
+//   their number ("+3999970"): the box shows a character as the text image draws it.
 //
 // Undo and redo keep the marks and the stand-ins, since they keep the formats of what they bring
 // back.

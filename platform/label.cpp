@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/accessibility.h"
 #include "platform/colour_conversion.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
 void Label::setCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    label()->setText(QString::fromStdString(caption_));
+    ChangeUnheardWhereHidden(label(), [&] { label()->setText(QString::fromStdString(caption_)); });
     Fire(onChange);
 }
 

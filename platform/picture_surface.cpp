@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/colour_conversion.h"
+#include "platform/pointer_pixel.h"
 #include "platform/shown_pixels.h"
 
 namespace platform {
@@ -57,6 +58,20 @@ void FitImage(QImage& display, const QImage& image, const ShownPixels& shown,
                              ? reinterpret_cast<const QRgb*>(bits + row[px]->y * stride)[row[px]->x]
                              : backgroundRgb;
     }
+}
+
+// Where the pointer stands, in the widget's logical pixels and exactly. Qt hands a widget its mouse
+// event's position rounded to whole logical pixels; on a screen scaled by 2, or by a fraction, a
+// logical pixel is more than one device pixel, and rounding takes the pointer on the second half
+// of a picture's pixel to the next one. The position in the window keeps its fraction: less the
+// widget's place in the window it is exact. An event sent to the widget directly (as QTest sends
+// them) has the widget's own position in the window's place, and that position is exact already.
+QPointF PointerPosition(const QMouseEvent& event, QPointF origin) {
+    const QPointF inWindow = event.scenePosition() - origin;
+    const QPointF rounded = event.position();
+    const bool agrees =
+        std::abs(inWindow.x() - rounded.x()) <= 0.5 && std::abs(inWindow.y() - rounded.y()) <= 0.5;
+    return agrees ? inWindow : rounded;
 }
 
 }  // namespace
@@ -141,20 +156,22 @@ void PictureSurface::mousePressEvent(QMouseEvent* event) {
     event->accept();
     pressed_ = true;
     deliverMouse(box_.onMouseDown, ButtonNumber(event->button()), ShiftState(event->modifiers()),
-                 event->position());
+                 pixelUnder(*event));
 }
 
 void PictureSurface::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     deliverMouse(box_.onMouseMove, ButtonsHeld(event->buttons()), ShiftState(event->modifiers()),
-                 event->position());
+                 pixelUnder(*event));
 }
 
 void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     deliverMouse(box_.onMouseUp, ButtonNumber(event->button()), ShiftState(event->modifiers()),
-                 event->position());
-    const bool inside = rect().contains(event->position().toPoint());
+                 pixelUnder(*event));
+    const QPointF at = pixelUnder(*event);
+    const bool inside = rect().contains(
+        QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
     if (pressed_ && inside && event->buttons() == Qt::NoButton) {
         pressed_ = false;
         Fire(box_.onClick);
@@ -162,25 +179,32 @@ void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton) pressed_ = false;
 }
 
+QPoint PictureSurface::pixelUnder(const QMouseEvent& event) const {
+    const QPointF position = PointerPosition(event, mapTo(window(), QPointF(0, 0)));
+    const double ratio = devicePixelRatioF();
+    return {PixelUnderPointer(position.x(), ratio), PixelUnderPointer(position.y(), ratio)};
+}
+
+// The pointer in the picture's own units: the pixel under it, in a picture of pixels; over a
+// user-scaled picture, the image pixel that the screen pixel under the pointer shows, so that a
+// pick there reads the colour seen.
 void PictureSurface::deliverMouse(const MouseHandler& handler, int button, int shift,
-                                  QPointF position) const {
+                                  QPoint pixel) const {
     if (!handler) return;
-    const double px = std::floor(position.x());
-    const double py = std::floor(position.y());
-    const bool userScale = box_.hasUserScale();
-    const int w = std::max(width(), 1), h = std::max(height(), 1);
-    double unitX = userScale ? px * box_.userScaleWidth() / w : px;
-    double unitY = userScale ? py * box_.userScaleHeight() / h : py;
-    // Over a user-scaled picture the pointer stands on the image pixel that its screen pixel
-    // shows, so that a pick there reads the colour seen.
-    if (userScale && px >= 0 && py >= 0 && px < w && py < h) {
-        if (const std::optional<ImagePixel> shown = box_.shownPixels().shownAt(
-                static_cast<int>(px), static_cast<int>(py), width(), height())) {
-            unitX = shown->x;
-            unitY = shown->y;
+    if (!box_.hasUserScale()) {
+        handler(button, shift, pixel.x(), pixel.y());
+        return;
+    }
+    if (rect().contains(pixel)) {
+        if (const std::optional<ImagePixel> shown =
+                box_.shownPixels().shownAt(pixel.x(), pixel.y(), width(), height())) {
+            handler(button, shift, shown->x, shown->y);
+            return;
         }
     }
-    handler(button, shift, unitX, unitY);
+    const int w = std::max(width(), 1), h = std::max(height(), 1);
+    handler(button, shift, pixel.x() * box_.userScaleWidth() / w,
+            pixel.y() * box_.userScaleHeight() / h);
 }
 
 }  // namespace platform

@@ -49,9 +49,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPoint pixelUnder(const QMouseEvent& event) const;  // the pointer's pixel of the area
     void paintImage(QPainter& painter, const QRect& area);
     void paintHint(QPainter& painter) const;
-    void deliverMouse(const MouseHandler& handler, int button, int shift, QPointF position) const;
+    void deliverMouse(const MouseHandler& handler, int button, int shift, QPoint pixel) const;
 
     PictureBox& box_;
     QImage display_;  // the image fitted to the drawing area, for a user scale

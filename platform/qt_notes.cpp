@@ -1,5 +1,7 @@
 #include "platform/qt_notes.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
@@ -16,8 +18,35 @@ namespace {
 
 constexpr int kGap = 2;  // between the control and its note
 
+constexpr const char* kNoteProperty = "huevaneNote";
+
+// A screen reader speaks a notification as it appears, wherever the focus is, as it does a
+// desktop notification; a plain label's text is read only when the user goes to it.
+class NoteAccessible : public QAccessibleWidget {
+public:
+    explicit NoteAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text text) const override {
+        if (text == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(text);
+    }
+};
+
+QAccessibleInterface* NoteAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLabel") || object == nullptr ||
+        !object->property(kNoteProperty).toBool())
+        return nullptr;
+    return new NoteAccessible(static_cast<QLabel*>(object));
+}
+
 QLabel* MakeNoteLabel(QWidget* window) {
+    static const bool described = [] {
+        QAccessible::installFactory(&NoteAccessibleFactory);
+        return true;
+    }();
+    (void)described;
     auto* label = new QLabel(window);
+    label->setProperty(kNoteProperty, true);
     label->setTextFormat(Qt::PlainText);
     // The pointer reaches the control under the note, and the keyboard stays where it was.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -87,6 +116,8 @@ void QtNotes::show(const Control& at, const std::string& text, int milliseconds)
         delete label.data();
         label = MakeNoteLabel(window);
     }
+    // A note that replaces one on show appears anew, so that it is announced as the first was.
+    label->hide();
     label->setText(QString::fromStdString(text));
     label->adjustSize();
     const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());

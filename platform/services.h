@@ -83,7 +83,7 @@ public:
 
 // One clipboard format placed by an export: a text, a bitmap, HTML for editors that take it
 // (offered beside the same HTML as text), or another program's data in the format and with the
-// bytes it came in (an image kept without decoding it).
+// bytes it came in (an image kept without decoding it, or a text in a format of its own).
 struct ClipboardItem {
     enum class Kind { Text, Bitmap, Html, Encoded };
     Kind kind;
@@ -91,18 +91,34 @@ struct ClipboardItem {
     Bitmap bitmap;
     std::string format;  // of an encoded item, as its owner named it
     std::string bytes;   // of an encoded item
+    // Of an item an export would put back: the clipboard held that format, but it could not be
+    // had (refused, empty, over the limit, or not there in time). It places what an empty text
+    // or bitmap places, and the export says that it was lost.
+    bool lost = false;
     static ClipboardItem OfText(std::string text) {
-        return {Kind::Text, std::move(text), {}, {}, {}};
+        return {Kind::Text, std::move(text), {}, {}, {}, false};
     }
     static ClipboardItem OfHtml(std::string html) {
-        return {Kind::Html, std::move(html), {}, {}, {}};
+        return {Kind::Html, std::move(html), {}, {}, {}, false};
     }
     static ClipboardItem OfBitmap(Bitmap bitmap) {
-        return {Kind::Bitmap, {}, std::move(bitmap), {}, {}};
+        return {Kind::Bitmap, {}, std::move(bitmap), {}, {}, false};
     }
     static ClipboardItem OfEncoded(std::string format, std::string bytes) {
-        return {Kind::Encoded, {}, {}, std::move(format), std::move(bytes)};
+        return {Kind::Encoded, {}, {}, std::move(format), std::move(bytes), false};
     }
+    static ClipboardItem Lost(Kind kind) { return {kind, {}, {}, {}, {}, true}; }
+};
+
+// The clipboard's text for a paste, or why there is none.
+struct ClipboardText {
+    enum class Outcome {
+        Text,        // arrived, perhaps empty
+        NoText,      // nobody offers a text
+        Unreadable,  // a text is offered but could not be had
+    };
+    Outcome outcome;
+    std::string utf8;  // of a text, every invalid sequence made U+FFFD
 };
 
 class Clipboard {
@@ -112,11 +128,17 @@ public:
     virtual std::string text() const = 0;
     // The text exactly as its owner offers it, invalid UTF-8 included, for putting it back.
     virtual std::string textBytes() const = 0;
+    // The text for a paste, told apart from no text and from one that could not be read.
+    virtual ClipboardText pasteText() const { return {ClipboardText::Outcome::Text, text()}; }
+    // The clipboard's text as an item that puts it back as it came: a UTF-8 text as its bytes,
+    // a text offered only in another format (UTF-16, a list of addresses) under that format; a
+    // lost text item when it could not be had, an empty text when there is none.
+    virtual ClipboardItem heldText() const { return ClipboardItem::OfText(textBytes()); }
     // An empty bitmap when there is none, or when it cannot be decoded.
     virtual Bitmap bitmap() const = 0;
     // The clipboard's image as an item that puts it back as it is: a picture of this program's
-    // own, or another program's data in the best image format it offers, never decoded. An empty
-    // bitmap item when there is none or it is too large to keep.
+    // own, or another program's data in the best image format it offers that can be had, never
+    // decoded. An empty bitmap item when there is none; a lost one when none could be had.
     virtual ClipboardItem heldImage() const = 0;
     // Empties the clipboard of every format and places the items in the order given, all at
     // once. An empty bitmap places nothing. A text that is not valid UTF-8 is offered byte for

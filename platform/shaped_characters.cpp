@@ -14,6 +14,24 @@ namespace platform {
 namespace {
 unsigned long long lastSerial = 0;  // only ever touched on the user-interface thread
 
+// Unicode's stream-safe text format puts at most 30 combining marks on one base. A character
+// with more is made only to stall the program that draws it: Qt shapes a character in one call,
+// in time that grows faster than its length (seconds for one base with millions of marks).
+constexpr int kMostMarksDrawn = 30;
+
+// The part of a character that is drawn: its first code point and at most kMostMarksDrawn of
+// those that follow it.
+std::string_view DrawnPart(std::string_view character) {
+    std::size_t at = 0;
+    for (int codePoints = 0; at < character.size(); ++codePoints) {
+        if (codePoints == kMostMarksDrawn + 1) return character.substr(0, at);
+        ++at;
+        while (at < character.size() && (static_cast<unsigned char>(character[at]) & 0xC0) == 0x80)
+            ++at;
+    }
+    return character;
+}
+
 int TabAdvance(const QFontMetrics& metrics) {
     const QChar tab(u'\t');
     return metrics.horizontalAdvance(metrics.inFont(tab) ? tab : QChar(u' '));
@@ -51,7 +69,8 @@ ShapedCharacters::~ShapedCharacters() = default;
 
 const std::vector<QRawFont>& ShapedCharacters::fonts() const { return font_->fonts; }
 
-ShapedCharacters::Id ShapedCharacters::idOfOther(std::string_view character) {
+ShapedCharacters::Id ShapedCharacters::idOfOther(std::string_view whole) {
+    const std::string_view character = DrawnPart(whole);
     if (const auto found = others_.find(character); found != others_.end()) return found->second;
     const Id id = shape(character);
     others_.emplace(std::string(character), id);

@@ -19,6 +19,8 @@ namespace platform {
 // The characters of one drawing font, each measured and shaped once: the width that printing the
 // character alone moves the print position by, and the glyphs that printing it draws, placed
 // relative to the print position's baseline. Looking a character up again costs a table read.
+// A character is drawn with its base and at most 30 combining marks on it (any after those are
+// left out), as Unicode's stream-safe text format bounds them.
 class ShapedCharacters {
 public:
     using Id = int;
@@ -68,7 +70,7 @@ private:
         }
     };
 
-    Id idOfOther(std::string_view character);
+    Id idOfOther(std::string_view whole);
     Id shape(std::string_view character);
     int fontIndex(const QRawFont& font);
 

@@ -55,6 +55,17 @@ struct ControlRow {
     Visibility visibility = Visibility::Shown;
     Described described = {};
 
+private:
+    // Defined before the members that call it: clang 14 otherwise finds it undefined when it
+    // works out the table of rows at compile time (the fuzz targets are built with clang).
+    template <typename Field>
+    constexpr ControlRow told(Field Described::*field, Field value) const {
+        ControlRow row = *this;
+        row.described.*field = value;
+        return row;
+    }
+
+public:
     // The row with one more thing said of its control, for writing a row as one expression.
     constexpr ControlRow hidden() const {
         ControlRow row = *this;
@@ -69,14 +80,6 @@ struct ControlRow {
         return told(&Described::description, text);
     }
     constexpr ControlRow helper() const { return told(&Described::reach, Reach::Helper); }
-
-private:
-    template <typename Field>
-    constexpr ControlRow told(Field Described::*field, Field value) const {
-        ControlRow row = *this;
-        row.described.*field = value;
-        return row;
-    }
 };
 
 inline constexpr const char* kFormName = "form";

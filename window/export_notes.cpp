@@ -16,9 +16,12 @@ std::string Count(std::size_t number, std::string_view thing) {
 
 }  // namespace
 
-std::string ExportNote(bool taken, std::string_view copied) {
+std::string ExportNote(bool taken, std::string_view copied, Lost lost) {
     if (!taken) return "Not copied: the clipboard refused it";
-    return "Copied " + std::string(copied);
+    std::string note = "Copied " + std::string(copied);
+    if (lost == Lost::Picture) note += " \u2014 the picture on the clipboard could not be kept";
+    if (lost == Lost::Text) note += " \u2014 the text on the clipboard could not be kept";
+    return note;
 }
 
 // Before the first pick the hex box is empty, and so is the text placed.

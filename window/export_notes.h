@@ -8,9 +8,13 @@
 
 namespace window {
 
+// What an export could not put back of what the clipboard held in the other format.
+enum class Lost { Nothing, Picture, Text };
+
 // What the note at an export's button says. Each export names what it placed, and the note says
-// "Copied " and that; when the clipboard did not take it, the note says so instead.
-std::string ExportNote(bool taken, std::string_view copied);
+// "Copied " and that, and what it could not keep; when the clipboard did not take it, the note
+// says so instead.
+std::string ExportNote(bool taken, std::string_view copied, Lost lost);
 
 // A hex text as placed, or what an empty one means.
 std::string HexCopied(std::string_view hex);

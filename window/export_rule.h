@@ -6,6 +6,7 @@
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/services.h"
+#include "window/export_notes.h"
 
 namespace window {
 
@@ -19,14 +20,15 @@ enum class TextExportOrder { TextFirst, BitmapFirst };
 enum class TextKind { Plain, Html };
 
 // Places a text and puts back the image the clipboard held, if any, as it came; keptBitmap is left
-// empty, for the image is never decoded into a picture.
-void PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
+// empty, for the image is never decoded into a picture. Says whether the image was lost.
+Lost PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
                             const std::string& text, TextExportOrder order,
                             TextKind kind = TextKind::Plain);
 
 // Places a bitmap first and puts back the text the clipboard held second, also when that text is
-// empty; keptText holds it meanwhile.
-void PlaceBitmapKeepingText(platform::Clipboard& clipboard, platform::Label& keptText,
+// empty; keptText holds it meanwhile. A text offered only in a format of its own goes back in
+// that format instead. Says whether the text was lost.
+Lost PlaceBitmapKeepingText(platform::Clipboard& clipboard, platform::Label& keptText,
                             const platform::Bitmap& bitmap);
 
 }  // namespace window

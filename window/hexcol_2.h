@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/colour.h"
 #include "engine/shaded_html.h"
 #include "platform/combo_box.h"
@@ -172,8 +174,9 @@ private:
     void setUpSizePanel();
     void wireEvents();
 
-    // Clipboard exports: the note at the button that was pressed.
-    void sayCopied(const platform::Control& button, const std::string& copied);
+    // Clipboard exports: the note at the button that was pressed, and what the export could not
+    // keep of what the clipboard held.
+    void sayCopied(const platform::Control& button, const std::string& copied, Lost lost);
 
     // Colour picking
     bool pickFrom(const platform::PictureBox& source, double x, double y);
@@ -194,7 +197,7 @@ private:
 
     // Shaded HTML (its free helpers: shaded_html.h)
     void makeShadedHtml(engine::HtmlForm htmlForm);
-    bool placeShadedHtml(const std::string& html, TextKind kind);
+    std::optional<Lost> placeShadedHtml(const std::string& html, TextKind kind);
 
     // Shaded image panel
     void closeSizePanel();

@@ -61,14 +61,15 @@ void hexcol_2::Command13_Click() {
 }
 
 // The last export the user asked for is the one that stays: a pass whose event pumps let
-// another export place its own does not replace it at its end, and says nothing: true when it
-// placed the HTML.
-bool hexcol_2::placeShadedHtml(const std::string& html, TextKind kind) {
-    if (services.clipboard.replacements() != htmlAskedAt_) return false;
-    PlaceTextKeepingBitmap(services.clipboard, Picture8, html, TextExportOrder::BitmapFirst, kind);
+// another export place its own does not replace it at its end, and says nothing: nullopt when it
+// did not place the HTML, else what it lost of the clipboard's picture.
+std::optional<Lost> hexcol_2::placeShadedHtml(const std::string& html, TextKind kind) {
+    if (services.clipboard.replacements() != htmlAskedAt_) return std::nullopt;
+    const Lost lost = PlaceTextKeepingBitmap(services.clipboard, Picture8, html,
+                                             TextExportOrder::BitmapFirst, kind);
     // A run asked for while this one ran was asked for after it.
     htmlAgainAskedAt_ = services.clipboard.replacements();
-    return true;
+    return lost;
 }
 
 void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
@@ -76,7 +77,8 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     const platform::TextCharacters characters(source);
     const std::size_t n = characters.size();
     if (n == 0) {
-        if (placeShadedHtml(kNoHtmlText, TextKind::Plain)) sayCopied(Command13, NoHtmlCopied());
+        if (const auto lost = placeShadedHtml(kNoHtmlText, TextKind::Plain))
+            sayCopied(Command13, NoHtmlCopied(), *lost);
         return;
     }
 
@@ -116,8 +118,8 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     Picture3.setBackColor(picked);
     if (!htmlRun_.pumpWhenDue()) return;
     std::string html = builder.Finish();
-    if (placeShadedHtml(html, TextKind::Html))
-        sayCopied(Command13, HtmlCopied(htmlForm, builder.characters()));
+    if (const auto lost = placeShadedHtml(html, TextKind::Html))
+        sayCopied(Command13, HtmlCopied(htmlForm, builder.characters()), *lost);
 }
 
 }  // namespace window

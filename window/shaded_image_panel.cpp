@@ -74,8 +74,8 @@ void hexcol_2::Command21_Click() {
         return;
     }
     drawShadedImage(width, height);
-    PlaceBitmapKeepingText(services.clipboard, Label8, Picture14.image());
-    sayCopied(Command21, ImageCopied("image", width, height));
+    const Lost lost = PlaceBitmapKeepingText(services.clipboard, Label8, Picture14.image());
+    sayCopied(Command21, ImageCopied("image", width, height), lost);
 }
 
 void hexcol_2::copyShadedGradient(int width, int height) {
@@ -84,8 +84,9 @@ void hexcol_2::copyShadedGradient(int width, int height) {
     const std::string declaration = engine::CssGradientDeclaration(
         shadedLineColours(length),
         horizontal ? engine::GradientDirection::ToRight : engine::GradientDirection::ToBottom);
-    PlaceTextKeepingBitmap(services.clipboard, Picture8, declaration, TextExportOrder::TextFirst);
-    sayCopied(Command21, GradientCopied(length, horizontal));
+    const Lost lost = PlaceTextKeepingBitmap(services.clipboard, Picture8, declaration,
+                                             TextExportOrder::TextFirst);
+    sayCopied(Command21, GradientCopied(length, horizontal), lost);
 }
 
 // The colour of each line along the axis, from the blend bar's columns by the line plan.

@@ -31,6 +31,9 @@ constexpr std::size_t kCharactersBetweenClockReads = 64;
 constexpr std::size_t kGlyphsReservedAtOnce = 1 << 18;
 // The size of the text image when no size is chosen: that of the first size item.
 constexpr int kDefaultImagePoints = kHtmlSizes[0].points;
+// The note of a Paste Text whose text was offered but could not be had.
+constexpr const char* kTextNotRead =
+    "Not pasted: the text on the clipboard could not be read; the box is as it was";
 
 std::string WithoutTrailingSpaces(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);  // only spaces: tabs and line ends count
@@ -111,8 +114,14 @@ void hexcol_2::Command10_Click() {
 }
 
 // Replacing the text is one undoable edit, so an empty clipboard cannot destroy the text for good.
+// A text that could not be read replaces nothing: the note says why the box stayed as it was.
 void hexcol_2::Command11_Click() {
-    Text1.setText(services.clipboard.text());
+    const platform::ClipboardText pasted = services.clipboard.pasteText();
+    if (pasted.outcome == platform::ClipboardText::Outcome::Unreadable) {
+        services.notes.show(Command11, kTextNotRead, kNoteMilliseconds);
+        return;
+    }
+    Text1.setText(pasted.utf8);
     if (Text1.text().empty()) return;
     Command6.press();
 }

@@ -24,14 +24,14 @@ const std::vector<std::string>& QtOffer::formats() {
 std::optional<QByteArray> QtOffer::data(const std::string& format, std::int64_t maxBytes) {
     if (!offers(format)) return std::nullopt;
     QByteArray bytes = data_->data(QString::fromStdString(format));
-    if (bytes.isEmpty() || bytes.size() > maxBytes) return std::nullopt;
+    if (bytes.size() > maxBytes) return std::nullopt;
     return bytes;
 }
 
 std::optional<QByteArray> X11Offer::data(const std::string& format, std::int64_t maxBytes) {
     if (!offers(format)) return std::nullopt;
     std::optional<std::string> bytes = questions_.data(format, static_cast<std::size_t>(maxBytes));
-    if (!bytes || bytes->empty()) return std::nullopt;
+    if (!bytes) return std::nullopt;
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
 

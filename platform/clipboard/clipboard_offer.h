@@ -19,7 +19,8 @@ public:
     virtual ~ClipboardOffer() = default;
     virtual const std::vector<std::string>& formats() = 0;
     bool offers(const std::string& format);
-    // Nullopt when the format is not offered, cannot be had or holds more than maxBytes.
+    // Nullopt when the format is not offered, cannot be had or holds more than maxBytes; empty
+    // when its owner sent no bytes.
     virtual std::optional<QByteArray> data(const std::string& format, std::int64_t maxBytes) = 0;
     virtual bool ownerIsSilent() const = 0;
     // This program's own export, or a decoded image held in this process; else nullptr.

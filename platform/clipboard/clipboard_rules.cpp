@@ -70,6 +70,13 @@ std::optional<TextTarget> TextTargetOf(const std::vector<std::string>& offered) 
     return std::nullopt;
 }
 
+std::optional<std::string> TextKeptAsItCame(const std::vector<std::string>& offered) {
+    if (TextTargetOf(offered)) return std::nullopt;
+    for (const char* target : {"text/plain;charset=utf-16", "text/uri-list"})
+        if (Contains(offered, target)) return target;
+    return std::nullopt;
+}
+
 std::vector<std::string> ImageTargetsBestFirst(const std::vector<std::string>& offered,
                                                const std::vector<std::string>& readable) {
     static const char* const kLossless[] = {

@@ -28,9 +28,13 @@ struct TextTarget {
 // the Latin-1 STRING and TEXT. Nullopt when none of them is offered.
 std::optional<TextTarget> TextTargetOf(const std::vector<std::string>& offered);
 
+// The text format an export keeps when none of those is offered: UTF-16 text or a list of
+// addresses, put back as its bytes under its own format. Nullopt when neither is offered.
+std::optional<std::string> TextKeptAsItCame(const std::vector<std::string>& offered);
+
 // The image formats offered, best first: PNG, then the other lossless ones, then any other one
 // in `readable` (what the image reader decodes), in the owner's order. Paste Image tries them in
-// turn until one decodes; an export keeps the first as its bytes.
+// turn until one decodes; an export keeps the first whose bytes it can have.
 std::vector<std::string> ImageTargetsBestFirst(const std::vector<std::string>& offered,
                                                const std::vector<std::string>& readable);
 

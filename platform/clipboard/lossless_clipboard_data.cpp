@@ -22,7 +22,13 @@ void LosslessClipboardData::setBitmap(const QImage& image) {
     for (const QString& format : LosslessFormats()) setData(format, QByteArray());
 }
 
+void LosslessClipboardData::setAsItCame(const QString& format, const QByteArray& bytes) {
+    asItCame_.insert(format, bytes);
+    setData(format, QByteArray());  // a placeholder, in the order placed
+}
+
 QVariant LosslessClipboardData::retrieveData(const QString& format, QMetaType type) const {
+    if (const auto kept = asItCame_.constFind(format); kept != asItCame_.constEnd()) return *kept;
     if (!image_.isNull()) {
         if (format == kQtImage && type.id() == QMetaType::QImage) return image_;
         if (LosslessFormats().contains(format)) return encoded(format);

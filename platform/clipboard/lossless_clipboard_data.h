@@ -15,6 +15,9 @@ class LosslessClipboardData : public QMimeData {
 public:
     const QImage& bitmap() const { return image_; }
     void setBitmap(const QImage& image);
+    // Another program's data, offered byte for byte as it came. QMimeData itself would read a
+    // list of addresses into URLs and write them out again in its own way.
+    void setAsItCame(const QString& format, const QByteArray& bytes);
 
     // Whether this is data this program placed.
     static const LosslessClipboardData* Of(const QMimeData* data) {
@@ -29,6 +32,7 @@ private:
 
     QImage image_;
     mutable QHash<QString, QByteArray> encodings_;
+    QHash<QString, QByteArray> asItCame_;
 };
 
 }  // namespace platform

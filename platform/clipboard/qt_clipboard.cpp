@@ -32,6 +32,16 @@ QByteArray ToByteArray(const std::string& bytes) {
 
 bool OnX11() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 
+// One request for the data: the best text format offered, as UTF-8. UTF-8 text comes as its
+// owner's bytes. Nullopt when no text is offered or the one offered could not be had.
+std::optional<std::string> ReadText(ClipboardOffer& offered) {
+    const std::optional<rules::TextTarget> target = rules::TextTargetOf(offered.formats());
+    if (!target) return std::nullopt;
+    const std::optional<QByteArray> bytes = offered.data(target->name, rules::kTextLimitBytes);
+    if (!bytes) return std::nullopt;
+    return ToStdString(target->latin1 ? QString::fromLatin1(*bytes).toUtf8() : *bytes);
+}
+
 std::vector<std::string> ImageTargetsBestFirst(ClipboardOffer& offered) {
     std::vector<std::string> readable;
     for (const QByteArray& type : QImageReader::supportedMimeTypes())
@@ -66,19 +76,39 @@ std::unique_ptr<ClipboardOffer> QtClipboard::offer() const {
     return std::make_unique<QtOffer>(current);
 }
 
-std::string QtClipboard::text() const {
-    const std::string bytes = textBytes();
-    return FromUtf8(bytes).toStdString();
-}
+std::string QtClipboard::text() const { return pasteText().utf8; }
 
-// One request for the data: the best text format offered. UTF-8 text comes as its owner's bytes.
 std::string QtClipboard::textBytes() const {
     const std::unique_ptr<ClipboardOffer> offered = offer();
-    const std::optional<rules::TextTarget> target = rules::TextTargetOf(offered->formats());
-    if (!target) return {};
-    const QByteArray bytes =
-        offered->data(target->name, rules::kTextLimitBytes).value_or(QByteArray());
-    return ToStdString(target->latin1 ? QString::fromLatin1(bytes).toUtf8() : bytes);
+    return ReadText(*offered).value_or(std::string());
+}
+
+ClipboardText QtClipboard::pasteText() const {
+    const std::unique_ptr<ClipboardOffer> offered = offer();
+    // An owner that did not name its formats in time may well hold a text.
+    if (!rules::TextTargetOf(offered->formats()))
+        return {offered->ownerIsSilent() ? ClipboardText::Outcome::Unreadable
+                                         : ClipboardText::Outcome::NoText,
+                {}};
+    const std::optional<std::string> bytes = ReadText(*offered);
+    if (!bytes) return {ClipboardText::Outcome::Unreadable, {}};
+    return {ClipboardText::Outcome::Text, FromUtf8(*bytes).toStdString()};
+}
+
+// A text in no UTF-8 or Latin-1 format is kept as it came, under its own format.
+ClipboardItem QtClipboard::heldText() const {
+    const std::unique_ptr<ClipboardOffer> offered = offer();
+    if (rules::TextTargetOf(offered->formats())) {
+        std::optional<std::string> bytes = ReadText(*offered);
+        return bytes ? ClipboardItem::OfText(std::move(*bytes))
+                     : ClipboardItem::Lost(ClipboardItem::Kind::Text);
+    }
+    if (const auto format = rules::TextKeptAsItCame(offered->formats())) {
+        const std::optional<QByteArray> bytes = offered->data(*format, rules::kTextLimitBytes);
+        if (!bytes || bytes->isEmpty()) return ClipboardItem::Lost(ClipboardItem::Kind::Text);
+        return ClipboardItem::OfEncoded(*format, ToStdString(*bytes));
+    }
+    return ClipboardItem::OfText({});
 }
 
 // Each image format offered, best first, until one decodes within the limit. An owner that
@@ -106,8 +136,9 @@ Bitmap QtClipboard::bitmap() const {
     return {};
 }
 
-// Another program's image is kept as the bytes of one format, the best it offers, so that
-// keeping it asks the owner once; whatever its size, only its encoded bytes are held.
+// Another program's image is kept as the bytes of one format, the best that it gives, so that
+// keeping it asks the owner for as few as can be; whatever its size, only its encoded bytes are
+// held. An owner that did not answer is asked nothing more.
 ClipboardItem QtClipboard::heldImage() const {
     const std::unique_ptr<ClipboardOffer> offered = offer();
     // This program's own picture is kept as it is; another program's image that an earlier
@@ -117,10 +148,13 @@ ClipboardItem QtClipboard::heldImage() const {
     // A bitmap is an image in a format Qt reads; a metafile, say, is not kept.
     if (const std::vector<std::string> formats = ImageTargetsBestFirst(*offered);
         !formats.empty()) {
-        const std::string& format = formats.front();
-        if (const auto bytes = offered->data(format, ClipboardPictureLimitBytes()))
-            return ClipboardItem::OfEncoded(format, ToStdString(*bytes));
-        return ClipboardItem::OfBitmap({});
+        for (const std::string& format : formats) {
+            const auto bytes = offered->data(format, ClipboardPictureLimitBytes());
+            if (bytes && !bytes->isEmpty())
+                return ClipboardItem::OfEncoded(format, ToStdString(*bytes));
+            if (offered->ownerIsSilent()) break;
+        }
+        return ClipboardItem::Lost(ClipboardItem::Kind::Bitmap);
     }
     if (offered->local() && offered->offers(kQtImage))
         return ClipboardItem::OfBitmap(
@@ -154,7 +188,7 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
             placed = true;
         } else if (item.kind == ClipboardItem::Kind::Encoded) {
             if (item.bytes.empty()) continue;
-            data->setData(QString::fromStdString(item.format), ToByteArray(item.bytes));
+            data->setAsItCame(QString::fromStdString(item.format), ToByteArray(item.bytes));
             placed = true;
         } else if (item.kind == ClipboardItem::Kind::Html) {
             // The HTML is most often the text placed just before: its UTF-16 is shared, not

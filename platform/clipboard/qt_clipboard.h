@@ -19,6 +19,8 @@ public:
     ~QtClipboard() override;
     std::string text() const override;
     std::string textBytes() const override;
+    ClipboardText pasteText() const override;
+    ClipboardItem heldText() const override;
     Bitmap bitmap() const override;
     ClipboardItem heldImage() const override;
     void replace(const std::vector<ClipboardItem>& items) override;

@@ -22,7 +22,8 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // A property is read in pieces of this many 32-bit units (4 MB), so that no single reply is huge.
 constexpr std::uint32_t kPieceUnits = 1u << 20;
-constexpr std::size_t kMaxTargetsBytes = 64 * 1024;
+// A target list is read whole, in pieces when it is long, up to 262144 targets.
+constexpr std::size_t kMaxTargetsBytes = 1024 * 1024;
 
 }  // namespace
 

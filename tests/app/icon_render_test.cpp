@@ -1,12 +1,14 @@
 // The scalable icon as desktops draw it: Qt SVG (what a Qt desktop, and Qt's own icon engine,
 // uses for the scalable theme icon) and librsvg (what renders the launcher icons at build time,
-// and what GTK desktops use) read the whole file and give the same picture.
+// and what GTK desktops use) read the whole file and give the same picture, which has the
+// colours of the 32 px picture.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QSvgRenderer>
@@ -100,5 +102,52 @@ TEST_P(ScalableIconAtSize, QtSvgDrawsWhatRsvgConvertDraws) {
 
 INSTANTIATE_TEST_SUITE_P(LauncherSizes, ScalableIconAtSize,
                          ::testing::Values(16, 48, 64, 128, 256));
+
+// The 32 px launcher icon is the hand-drawn picture, the window's own icon; every other size is
+// drawn from the scalable drawing. The two are drawn apart (the picture's speckles and outlines
+// are its own), but a launcher shows the same thing at every size: where the picture fills a
+// part with one of its colours, the scalable drawing at 32 px has, on average, that colour too.
+TEST(LauncherIcon, ScalableDrawingHasTheColoursOfThe32PxPicture) {
+    // What the two drawings' shading and edges make of a part's colour, at most.
+    constexpr int kShading = 40;
+    struct Part {
+        const char* name;
+        QRgb colour;  // as the picture fills it
+    };
+    const Part parts[] = {
+        {"the frame", qRgb(0x18, 0x48, 0xD8)},
+        {"the corners and the apple", qRgb(0xE0, 0x18, 0x18)},
+        {"the pear", qRgb(0xFF, 0xE0, 0x30)},
+        {"the green fruit", qRgb(0x38, 0xC0, 0x38)},
+        {"the dish", qRgb(0xB8, 0xDC, 0xF0)},
+    };
+    const QImage picture =
+        QImage(QStringLiteral(HUEVANE_ICON_XPM)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), QSize(32, 32));
+    QImage drawn(picture.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.drawImage(0, 0, DrawnByQtSvg(32));
+    painter.end();
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.name);
+        long red = 0, green = 0, blue = 0, count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != part.colour) continue;
+                const QRgb there = drawn.pixel(x, y);
+                red += qRed(there);
+                green += qGreen(there);
+                blue += qBlue(there);
+                ++count;
+            }
+        }
+        ASSERT_GE(count, 16) << "the picture has no such part";
+        const QRgb mean = qRgb(int(red / count), int(green / count), int(blue / count));
+        EXPECT_LE(ChannelDifference(mean, part.colour), kShading)
+            << "drawn " << testing::PrintToString(Pixel{mean}) << " where the picture has "
+            << testing::PrintToString(Pixel{part.colour});
+    }
+}
 
 }  // namespace

@@ -110,12 +110,15 @@ std::string Build(const Run& run, engine::HtmlForm form) {
     return builder.Finish();
 }
 
-// NUL, two other controls, a C1 control and a noncharacter among letters, and a form feed.
+// NUL, two other controls, a C1 control and noncharacters (the first and the last of their
+// block, and U+FFFF) among letters, and a form feed.
 constexpr char kForbiddenText[] =
     "a\0b\x01"
     "c\x7F"
     "d\xC2\x85"
     "e\xEF\xB7\x90"
+    "e\xEF\xB7\xAF"
+    "e\xEF\xBF\xBF"
     "f\fg";
 const std::string_view kForbidden(kForbiddenText, sizeof kForbiddenText - 1);
 

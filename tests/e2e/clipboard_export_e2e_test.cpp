@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -215,6 +216,123 @@ TEST_F(ClipboardExport, AnOwnerThatNeverAnswersIsAskedOnceWhateverArrivesMeanwhi
         }
         EXPECT_EQ(targetsAsked, 1) << owner.log();
         EXPECT_LE(dataAsked, row.listed.empty() ? 0 : 1) << owner.log();
+    }
+}
+
+// What another program offered is kept although its first choice cannot be had, or it is in a
+// format of its own: the next image format that it gives, a text that is not UTF-8 under its own
+// target, and a target list too long for one transfer, read whole from its pieces.
+TEST_F(ClipboardExport, WhatAnotherProgramHeldIsKeptWhenItsFirstFormatFails) {
+    QImage picture(5, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(0x12, 0x34, 0x56));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "BMP"));
+    const std::string bmpFile = session().scratchPath("picture.bmp");
+    std::ofstream(bmpFile, std::ios::binary).write(bmp.constData(), bmp.size());
+    const std::string utf16("\xFF\xFEh\0\xE9\0", 6);  // "hé" with its byte order mark
+    const std::string utf16File = session().scratchPath("text.utf16");
+    std::ofstream(utf16File, std::ios::binary) << utf16;
+    struct Row {
+        const char* name;
+        std::vector<std::string> owner;
+        QPoint button;
+        std::string keptTarget;
+        std::string keptBytes;
+    };
+    const Row rows[] = {
+        {"a refused PNG before a BMP",
+         {"image/png!", "image/bmp@" + bmpFile},
+         kHexToClipboard,
+         "image/bmp",
+         bmp.toStdString()},
+        {"an empty PNG before a BMP",
+         {"image/png=", "image/bmp@" + bmpFile},
+         kHexToClipboard,
+         "image/bmp",
+         bmp.toStdString()},
+        {"a UTF-16 text alone",
+         {"text/plain;charset=utf-16@" + utf16File},
+         kSevenBySevenToClipboard,
+         "text/plain;charset=utf-16",
+         utf16},
+        {"a list of addresses alone",
+         {"text/uri-list=file:///tmp/a%20picture.png"},
+         kSevenBySevenToClipboard,
+         "text/uri-list",
+         "file:///tmp/a%20picture.png"},
+        // 20000 targets take 80 000 bytes, sent in pieces of 4096.
+        {"a target list of 80 000 bytes",
+         {"--trickle", "0", "--piece", "4096", "--incr-targets", "--many-targets", "20000",
+          "UTF8_STRING=kept whole"},
+         kSevenBySevenToClipboard,
+         "UTF8_STRING",
+         "kept whole"},
+    };
+    ASSERT_NO_FATAL_FAILURE(pickGreen());
+    int number = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> argv = {HUEVANE_CLIPBOARD_OWNER};
+        argv.insert(argv.end(), row.owner.begin(), row.owner.end());
+        auto& owner = session().startClient(argv, "kept" + std::to_string(++number) + ".log");
+        ASSERT_TRUE(support::waitUntil([&] {
+            return owner.log().find("owning") != std::string::npos;
+        })) << owner.log();
+        clickAt(row.button.x(), row.button.y());
+        ASSERT_TRUE(support::waitUntil([&] {
+            return owner.log().find("lost") != std::string::npos;
+        })) << "the export did not take the clipboard";
+        EXPECT_TRUE(support::waitUntil([&] {
+            return clipboard().read(row.keptTarget) == std::optional(row.keptBytes);
+        })) << "not kept as it came under "
+            << row.keptTarget;
+    }
+}
+
+// The text of an HTML export without its tags.
+std::string WithoutTags(const std::string& html) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag)
+            text += c;
+    }
+    return text;
+}
+
+// A Paste Text whose text is offered but cannot be had replaces nothing: the HTML made after it
+// is still that of the typed text.
+TEST_F(ClipboardExport, PasteTextWhoseTextCannotBeHadLeavesTheBoxAsItWas) {
+    constexpr QPoint kTextBox{360, 280};
+    constexpr QPoint kHtmlToClipboard{120, 346};
+    clickAt(kTextBox.x(), kTextBox.y());
+    key("ctrl+a");
+    typeText("typed");
+    const std::vector<std::string> owners[] = {
+        {"UTF8_STRING!"},
+        {"--answer-after", "6000", "UTF8_STRING=too late"},
+    };
+    int number = 0;
+    for (const std::vector<std::string>& row : owners) {
+        SCOPED_TRACE(row.front());
+        std::vector<std::string> argv = {HUEVANE_CLIPBOARD_OWNER};
+        argv.insert(argv.end(), row.begin(), row.end());
+        auto& owner = session().startClient(argv, "paste" + std::to_string(++number) + ".log");
+        ASSERT_TRUE(support::waitUntil([&] {
+            return owner.log().find("owning") != std::string::npos;
+        })) << owner.log();
+        clickAt(kPasteText.x(), kPasteText.y());
+        clickAt(kHtmlToClipboard.x(), kHtmlToClipboard.y());
+        ASSERT_TRUE(support::waitUntil([&] {
+            return owner.log().find("lost") != std::string::npos;
+        })) << "the HTML export did not take the clipboard";
+        EXPECT_TRUE(support::waitUntil([&] {
+            return WithoutTags(readClipboardText().value_or("")) == "typed";
+        })) << readClipboardText().value_or("(no text)");
     }
 }
 

@@ -1,11 +1,18 @@
 // A clipboard owner that is slow or never sends data, as a hung or busy program holds the
 // clipboard:
-//   clipboard_owner [--answer-after MS] [--trickle MS] [TARGET[=DATA]...]
+//   clipboard_owner [OPTION...] [TARGET[=DATA] | TARGET@FILE | TARGET!]...
 // With no target it answers nothing at all; with targets it answers TARGETS with them (and
-// TARGETS). A target given with data is answered with those bytes; one without never is.
-// --answer-after makes it send each answer that many milliseconds after the request came;
-// --trickle makes it send data incrementally (INCR), one byte at a time, each that many
-// milliseconds after the requester took the one before. Every request is printed ("request
+// TARGETS). A target given with data is answered with those bytes (none after a bare =), one
+// given with a file with the file's bytes; one marked ! is refused, one without any of these is
+// never answered.
+// Options:
+//   --answer-after MS  each answer goes that many milliseconds after the request came
+//   --trickle MS       data goes incrementally (INCR), a piece at a time, each that many
+//                      milliseconds after the requester took the one before
+//   --piece BYTES      the size of such a piece (1 unless told)
+//   --incr-targets     the target list goes incrementally too
+//   --many-targets N   N made-up targets are listed before the others, for a long list Every
+//   request is printed ("request
 // NAME") as it arrives, and after each one the owner takes the clipboard again with its first
 // timestamp, so that selection-change notifications reach the requester while it waits for the
 // answer. It prints "owning" once it owns the clipboard and "lost" when another program takes it.
@@ -17,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +68,25 @@ xcb_timestamp_t ServerTime(xcb_connection_t* c, xcb_window_t window) {
     return XCB_CURRENT_TIME;
 }
 
+// Atoms named x-made-up-target-1, -2, …, interned all at once.
+void AddMadeUpTargets(xcb_connection_t* c, int count, std::vector<xcb_atom_t>* targets) {
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = "x-made-up-target-" + std::to_string(i);
+        cookies.push_back(xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()));
+    }
+    for (const auto& cookie : cookies) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+        if (reply) targets->push_back(reply->atom);
+        std::free(reply);
+    }
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request) {
     xcb_selection_notify_event_t notify{};
     notify.response_type = XCB_SELECTION_NOTIFY;
@@ -77,8 +105,25 @@ struct Owner {
     xcb_atom_t incr = XCB_ATOM_NONE;
     std::vector<xcb_atom_t> targets;
     std::map<xcb_atom_t, std::string> data;
+    std::vector<xcb_atom_t> refused;
     std::chrono::milliseconds answerAfter{0};
     std::chrono::milliseconds trickle{-1};  // none: the data is sent whole
+    std::size_t piece = 1;
+    bool incrTargets = false;
+
+    bool refuses(xcb_atom_t target) const {
+        return std::find(refused.begin(), refused.end(), target) != refused.end();
+    }
+    // The bytes of a target's answer, and their unit: the target list is a list of atoms.
+    std::string bytesOf(xcb_atom_t target) {
+        if (target != targetsAtom) return data[target];
+        return std::string(reinterpret_cast<const char*>(targets.data()),
+                           targets.size() * sizeof(xcb_atom_t));
+    }
+    uint8_t unitOf(xcb_atom_t target) const { return target == targetsAtom ? 32 : 8; }
+    xcb_atom_t typeOf(xcb_atom_t target) const {
+        return target == targetsAtom ? xcb_atom_t(XCB_ATOM_ATOM) : target;
+    }
 
     // An answer waiting for its time, or the next piece of an incremental one.
     struct Due {
@@ -94,20 +139,21 @@ struct Owner {
     };
     std::vector<Transfer> transfers;
 
-    void answer(const xcb_selection_request_event_t& request) {
-        if (request.target == targetsAtom) {
+    void answer(xcb_selection_request_event_t request) {
+        const bool incremental =
+            trickle.count() >= 0 && (request.target != targetsAtom || incrTargets);
+        if (refuses(request.target)) {
+            request.property = XCB_ATOM_NONE;
+        } else if (!incremental) {
+            const std::string bytes = bytesOf(request.target);
+            const uint8_t unit = unitOf(request.target);
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
-                                XCB_ATOM_ATOM, 32, static_cast<uint32_t>(targets.size()),
-                                targets.data());
-        } else if (trickle.count() < 0) {
-            const std::string& bytes = data[request.target];
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
-                                request.target, 8, static_cast<uint32_t>(bytes.size()),
-                                bytes.data());
+                                typeOf(request.target), unit,
+                                static_cast<uint32_t>(bytes.size() / (unit / 8)), bytes.data());
         } else {
             const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
             xcb_change_window_attributes(c, request.requestor, XCB_CW_EVENT_MASK, &events);
-            const auto size = static_cast<uint32_t>(data[request.target].size());
+            const auto size = static_cast<uint32_t>(bytesOf(request.target).size());
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, incr,
                                 32, 1, &size);
             transfers.push_back({request, 0, false, {}});
@@ -126,11 +172,14 @@ struct Owner {
     }
 
     void sendPiece(Transfer& transfer) {
-        const std::string& bytes = data[transfer.request.target];
-        const std::size_t length = transfer.sent < bytes.size() ? 1 : 0;
+        const xcb_atom_t target = transfer.request.target;
+        const std::string bytes = bytesOf(target);
+        const std::size_t length = std::min(piece, bytes.size() - transfer.sent);
+        const uint8_t unit = unitOf(target);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, transfer.request.requestor,
-                            transfer.request.property, transfer.request.target, 8,
-                            static_cast<uint32_t>(length), bytes.data() + transfer.sent);
+                            transfer.request.property, typeOf(target), unit,
+                            static_cast<uint32_t>(length / (unit / 8)),
+                            bytes.data() + transfer.sent);
         transfer.sent += length;
         transfer.finished = length == 0;
         transfer.nextPiece.clear();
@@ -181,15 +230,29 @@ int main(int argc, char** argv) {
     owner.incr = Atom(c, "INCR");
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if ((argument == "--answer-after" || argument == "--trickle") && i + 1 < argc) {
-            const std::chrono::milliseconds value(std::atoi(argv[++i]));
-            (argument == "--trickle" ? owner.trickle : owner.answerAfter) = value;
-            continue;
+        const bool valued = i + 1 < argc;
+        if (argument == "--answer-after" && valued) {
+            owner.answerAfter = std::chrono::milliseconds(std::atoi(argv[++i]));
+        } else if (argument == "--trickle" && valued) {
+            owner.trickle = std::chrono::milliseconds(std::atoi(argv[++i]));
+        } else if (argument == "--piece" && valued) {
+            owner.piece = static_cast<std::size_t>(std::atol(argv[++i]));
+        } else if (argument == "--incr-targets") {
+            owner.incrTargets = true;
+        } else if (argument == "--many-targets" && valued) {
+            AddMadeUpTargets(c, std::atoi(argv[++i]), &owner.targets);
+        } else if (argument.back() == '!') {
+            owner.targets.push_back(Atom(c, argument.substr(0, argument.size() - 1)));
+            owner.refused.push_back(owner.targets.back());
+        } else if (const std::size_t at = argument.find('@'); at != std::string::npos) {
+            owner.targets.push_back(Atom(c, argument.substr(0, at)));
+            owner.data[owner.targets.back()] = FileBytes(argument.substr(at + 1));
+        } else {
+            const std::size_t equals = argument.find('=');
+            owner.targets.push_back(Atom(c, argument.substr(0, equals)));
+            if (equals != std::string::npos)
+                owner.data[owner.targets.back()] = argument.substr(equals + 1);
         }
-        const std::size_t equals = argument.find('=');
-        const xcb_atom_t target = Atom(c, argument.substr(0, equals));
-        owner.targets.push_back(target);
-        if (equals != std::string::npos) owner.data[target] = argument.substr(equals + 1);
     }
     if (!owner.targets.empty()) owner.targets.push_back(owner.targetsAtom);
 
@@ -223,9 +286,10 @@ int main(int argc, char** argv) {
                 const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
                 std::printf("request %s\n", Name(c, request->target).c_str());
                 std::fflush(stdout);
-                const bool answered = request->target == owner.targetsAtom
-                                          ? !owner.targets.empty()
-                                          : owner.data.count(request->target) > 0;
+                const bool answered =
+                    request->target == owner.targetsAtom
+                        ? !owner.targets.empty()
+                        : owner.data.count(request->target) > 0 || owner.refuses(request->target);
                 if (answered) owner.answers.push_back({Clock::now() + owner.answerAfter, *request});
                 xcb_set_selection_owner(c, window, clipboard, taken);
             }

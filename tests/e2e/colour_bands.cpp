@@ -61,7 +61,11 @@ int main(int argc, char** argv) {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
     const xcb_screen_t* screen = screens.data;
-    if (probe) return PointerGrabbed(c, screen);
+    if (probe) {
+        const int status = PointerGrabbed(c, screen);
+        xcb_disconnect(c);
+        return status;
+    }
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
     const int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
     for (int band = 0; band + 5 < argc; ++band) {

@@ -98,7 +98,24 @@ if command -v appstreamcli >/dev/null; then
     fail "appstreamcli validate"
 fi
 
-# Started from the unpacked root, the program shows its window.
+# Its short answers, which need no display: the version is the package's.
+version_answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/huevane" --version 2>&1) ||
+  fail "huevane --version failed: $version_answer"
+[ "$version_answer" = "huevane $(dpkg-deb -f "$package" Version)" ] ||
+  fail "huevane --version says '$version_answer'"
+help_answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/huevane" --help 2>&1) ||
+  fail "huevane --help failed: $help_answer"
+for option in "-platform name" "-display name" "--help" "--version"; do
+  [[ "$help_answer" == *"$option"* ]] || fail "huevane --help does not name $option: $help_answer"
+done
+# The manual page names the same options.
+for option in '\\-platform' '\\-display' '\\-\\-help' '\\-\\-version'; do
+  zcat "$root/usr/share/man/man1/huevane.1.gz" | grep -q -- "$option" ||
+    fail "the manual page does not name $option"
+done
+
+# Started from the unpacked root, the program shows its window, on the display and window system
+# that its command line names, as the manual page has it, with neither in the environment.
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
   echo "SKIP: starting the installed program needs Xvfb, xdotool and xprop (scripts/install-deps)"
   exit $((failures > 0))
@@ -116,9 +133,9 @@ display=":$(head -n 1 "$scratch/display")"
 
 # The scratch root's share/ comes first among the data directories, as /usr/share does for an
 # installed package; the system's stays for the hicolor theme's index.
-env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch" \
+env -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
   XDG_DATA_DIRS="$root/usr/share:/usr/share" \
-  "$root/usr/bin/huevane" >"$scratch/huevane.log" 2>&1 &
+  "$root/usr/bin/huevane" -platform xcb -display "$display" >"$scratch/huevane.log" 2>&1 &
 pids+=($!)
 window=""
 for _ in $(seq 150); do

@@ -200,6 +200,30 @@ std::string TextOfHtml(const std::string& html) {
     return text;
 }
 
+// With the program's requests to the compositor written to its log, as libwayland does when
+// asked.
+class WaylandRequestsE2e : public WaylandE2e {
+protected:
+    support::ProcessEnvironment programEnvironment() override {
+        auto environment = WaylandE2e::programEnvironment();
+        environment.set("WAYLAND_DEBUG", "client");
+        return environment;
+    }
+};
+
+// A Wayland desktop ties a window to its desktop entry, and so to the name and icon that its
+// task bar and switcher show, by the app id the window gives: the entry's file name without
+// ".desktop".
+TEST_F(WaylandRequestsE2e, TheWindowsAppIdNamesItsDesktopEntry) {
+    const std::string log = program->log();
+    const std::string request = "set_app_id(\"";
+    const std::size_t at = log.find(request);
+    ASSERT_NE(at, std::string::npos) << "the window gave no app id";
+    const std::size_t start = at + request.size();
+    const std::string appId = log.substr(start, log.find('"', start) - start);
+    EXPECT_EQ(appId + ".desktop", std::filesystem::path(HUEVANE_DESKTOP_ENTRY).filename().string());
+}
+
 // On a desktop, where the compositor maximises a window when asked and then requires it to
 // fill the screen, exactly.
 class WaylandDesktopE2e : public WaylandE2e {
@@ -347,10 +371,15 @@ protected:
     bool portalSaid(const std::string& line) const {
         return portal->log().find(line + "\n") != std::string::npos;
     }
+    // A press on the form's bare background first gives the window the keyboard, as a user's
+    // window has it: wl-copy takes it for a moment to place its text, and Shift held with no
+    // window focused would reach the program only after the click it goes with.
     void shiftClickPasteImage() {
+        const QPoint bare = clientArea.topLeft() + kFormBackground;
         const QPoint at = clientArea.topLeft() + kPasteImage;
         const auto clicked =
-            x11.run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
+            x11.run({"xdotool", "mousemove", std::to_string(bare.x()), std::to_string(bare.y()),
+                     "click", "1", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
                      "keydown", "shift", "click", "1", "keyup", "shift"});
         EXPECT_TRUE(clicked.succeeded()) << clicked.describe();
     }
@@ -366,6 +395,7 @@ protected:
     }
 
     static constexpr QPoint kPasteImage{64, 162};
+    static constexpr QPoint kFormBackground{236, 140};  // between the two columns of controls
     static constexpr const char* kFakePortal = HUEVANE_FAKE_PORTAL;
     support::ChildProcess* portal = nullptr;
 };

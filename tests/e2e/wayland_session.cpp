@@ -57,13 +57,15 @@ bool WaylandSession::start(std::string* error) {
     }
     auto environment = x11_.clientEnvironment();
     environment.set("XDG_RUNTIME_DIR", runtimeDirectory_);
-    const QSize size = X11Session::kScreenSize;
+    // The output's size is in its own pixels, each shown as scale x scale pixels of the screen.
+    const QSize size = X11Session::kScreenSize / scale_;
     std::vector<std::string> argv{"weston",
                                   "--backend=x11-backend.so",
                                   std::string("--socket=") + kSocketName,
                                   "--width=" + std::to_string(size.width()),
                                   "--height=" + std::to_string(size.height()),
                                   "--idle-time=0"};
+    if (scale_ != 1) argv.push_back("--scale=" + std::to_string(scale_));
     const auto shell = shellArguments(error);
     if (shell.empty()) return false;
     argv.insert(argv.end(), shell.begin(), shell.end());

@@ -28,8 +28,10 @@ public:
 
     enum class Shell { kiosk, desktop };
 
-    explicit WaylandSession(X11Session& x11, Shell shell = Shell::kiosk)
-        : x11_(x11), shell_(shell) {}
+    // A scale above 1 has Weston show each pixel of the output as that many device pixels
+    // across and down, as on a high-density screen.
+    explicit WaylandSession(X11Session& x11, Shell shell = Shell::kiosk, int scale = 1)
+        : x11_(x11), shell_(shell), scale_(scale) {}
 
     // The programs a Wayland session needs that are not on PATH, and a skip message naming
     // their packages; empty when all are there.
@@ -70,6 +72,7 @@ private:
 
     X11Session& x11_;
     Shell shell_;
+    int scale_;
     std::string runtimeDirectory_;
     support::ChildProcess* weston_ = nullptr;
     int copyCount_ = 0;

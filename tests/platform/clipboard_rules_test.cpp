@@ -54,6 +54,7 @@ struct OfferCase {
     std::vector<std::string> offered;
     std::string textTarget;  // the text format read; empty when none is
     bool textIsLatin1;
+    std::string textKeptAsItCame;          // by an export, as its bytes; empty when none is
     std::vector<std::string> imagesTried;  // by Paste Image, in turn; an export keeps the first
     Picture picture;                       // in the best image format
     Verdict verdict;
@@ -72,51 +73,56 @@ std::string Png(std::size_t dataBytes) { return kPngHeader + std::string(dataByt
 // many shown leave 1.5 MB for the bytes.
 // clang-format off
 const OfferCase kOffers[] = {
-    {"WholeUncompressedBmpIsShown", {"TARGETS", "image/bmp"}, "", false, {"image/bmp"},
+    {"WholeUncompressedBmpIsShown", {"TARGETS", "image/bmp"}, "", false, "", {"image/bmp"},
      {256, Announced(100, 100, "bmp", 32, true), Bmp(100, 100, 24, 0, 30000)}, Verdict::Decode, Fate::Shown},
-    {"TruncatedUncompressedBmpIsKeptNotShown", {"image/bmp"}, "", false, {"image/bmp"},
+    {"TruncatedUncompressedBmpIsKeptNotShown", {"image/bmp"}, "", false, "", {"image/bmp"},
      {256, Announced(100, 100, "bmp"), Bmp(100, 100, 24, 0, 29000)}, Verdict::TooShortForItsSize, Fate::KeptOnly},
-    {"BitFieldsBmpIsMeasuredAsUncompressed", {"image/bmp"}, "", false, {"image/bmp"},
+    {"BitFieldsBmpIsMeasuredAsUncompressed", {"image/bmp"}, "", false, "", {"image/bmp"},
      {256, Announced(100, 100, "bmp"), Bmp(100, 100, 32, 3, 100)}, Verdict::TooShortForItsSize, Fate::KeptOnly},
-    {"RunLengthBmpNeedsOnlyDeflatesBest", {"image/bmp"}, "", false, {"image/bmp"},
+    {"RunLengthBmpNeedsOnlyDeflatesBest", {"image/bmp"}, "", false, "", {"image/bmp"},
      {256, Announced(100, 100, "bmp"), Bmp(100, 100, 8, 1, 0)}, Verdict::Decode, Fate::Shown},
-    {"PngFarShorterThanDeflatesBestIsRefused", {"image/png"}, "", false, {"image/png"},
+    {"PngFarShorterThanDeflatesBestIsRefused", {"image/png"}, "", false, "", {"image/png"},
      {256, Announced(8000, 8000, "png"), Png(100)}, Verdict::TooShortForItsSize, Fate::KeptOnly},
-    {"OneBitPictureIsMeasuredAsShownPixels", {"image/png"}, "", false, {"image/png"},
+    {"OneBitPictureIsMeasuredAsShownPixels", {"image/png"}, "", false, "", {"image/png"},
      {256, Announced(20000, 20000, "png", 1), Png(50000)}, Verdict::OverPictureLimit, Fate::KeptOnly},
-    {"PngOver60000SquareIsOverTheLimit", {"image/png"}, "", false, {"image/png"},
+    {"PngOver60000SquareIsOverTheLimit", {"image/png"}, "", false, "", {"image/png"},
      {256, Announced(60000, 60000, "png"), Png(0)}, Verdict::OverPictureLimit, Fate::KeptOnly},
-    {"PictureAtTheLimitIsShown", {"image/png"}, "", false, {"image/png"},
+    {"PictureAtTheLimitIsShown", {"image/png"}, "", false, "", {"image/png"},
      {16, Announced(2048, 2048, "png", 32, true), Png(4096)}, Verdict::Decode, Fate::Shown},
-    {"PictureOneRowOverTheLimitIsRefused", {"image/png"}, "", false, {"image/png"},
+    {"PictureOneRowOverTheLimitIsRefused", {"image/png"}, "", false, "", {"image/png"},
      {16, Announced(2048, 2049, "png"), Png(4096)}, Verdict::OverPictureLimit, Fate::KeptOnly},
-    {"BytesDecodedAndShownPixelsOverTwiceTheLimit", {"image/png"}, "", false, {"image/png"},
+    {"BytesDecodedAndShownPixelsOverTwiceTheLimit", {"image/png"}, "", false, "", {"image/png"},
      {16, Announced(2000, 2000, "png"), Png(2 << 20)}, Verdict::OverPasteMemory, Fate::KeptOnly},
-    {"PixelsDecodedAsShownAreHeldOnce", {"image/png"}, "", false, {"image/png"},
+    {"PixelsDecodedAsShownAreHeldOnce", {"image/png"}, "", false, "", {"image/png"},
      {16, Announced(2000, 2000, "png", 32, true), Png(2 << 20)}, Verdict::Decode, Fate::Shown},
-    {"LimitSwitchedOffMeans128Megabytes", {"image/png"}, "", false, {"image/png"},
+    {"LimitSwitchedOffMeans128Megabytes", {"image/png"}, "", false, "", {"image/png"},
      {0, Announced(5792, 5793, "png", 32, true), Png(40000)}, Verdict::Decode, Fate::Shown},
-    {"LimitSwitchedOffIsStillALimit", {"image/png"}, "", false, {"image/png"},
+    {"LimitSwitchedOffIsStillALimit", {"image/png"}, "", false, "", {"image/png"},
      {0, Announced(5793, 5793, "png"), Png(40000)}, Verdict::OverPictureLimit, Fate::KeptOnly},
     {"LosslessFormatsComeFirstThenTheOwnersOrder",
-     {"image/jpeg", "image/gif", "image/bmp", "image/tiff", "image/png"}, "", false,
+     {"image/jpeg", "image/gif", "image/bmp", "image/tiff", "image/png"}, "", false, "",
      {"image/png", "image/bmp", "image/tiff", "image/gif", "image/jpeg"},
      kOnePixel, Verdict::Decode, Fate::Shown},
-    {"FormatTheReaderDoesNotKnowIsNeitherShownNorKept", {"image/x-emf", "image/webp"}, "", false, {},
+    {"FormatTheReaderDoesNotKnowIsNeitherShownNorKept", {"image/x-emf", "image/webp"}, "", false, "", {},
      kOnePixel, Verdict::Decode, Fate::Refused},
     {"Utf8TextBeforeEveryOtherTextFormat",
      {"TEXT", "STRING", "text/plain", "UTF8_STRING", "text/plain;charset=utf-8"},
-     "text/plain;charset=utf-8", false, {}, kOnePixel, Verdict::Decode, Fate::Refused},
-    {"Utf8StringBeforeTheLatin1String", {"STRING", "UTF8_STRING"}, "UTF8_STRING", false, {},
+     "text/plain;charset=utf-8", false, "", {}, kOnePixel, Verdict::Decode, Fate::Refused},
+    {"Utf8StringBeforeTheLatin1String", {"STRING", "UTF8_STRING"}, "UTF8_STRING", false, "", {},
      kOnePixel, Verdict::Decode, Fate::Refused},
-    {"PlainTextIsReadAsUtf8", {"STRING", "text/plain"}, "text/plain", false, {},
+    {"PlainTextIsReadAsUtf8", {"STRING", "text/plain"}, "text/plain", false, "", {},
      kOnePixel, Verdict::Decode, Fate::Refused},
-    {"StringAloneIsLatin1", {"image/png", "STRING"}, "STRING", true, {"image/png"},
+    {"StringAloneIsLatin1", {"image/png", "STRING"}, "STRING", true, "", {"image/png"},
      kOnePixel, Verdict::Decode, Fate::Shown},
-    {"TextAloneIsLatin1", {"TEXT"}, "TEXT", true, {},
+    {"TextAloneIsLatin1", {"TEXT"}, "TEXT", true, "", {},
      kOnePixel, Verdict::Decode, Fate::Refused},
-    {"Utf16TextIsNotReadAsText", {"text/plain;charset=utf-16", "text/uri-list"}, "", false, {},
+    {"Utf16TextIsNotReadButKeptAsItCame", {"text/uri-list", "text/plain;charset=utf-16"}, "", false,
+     "text/plain;charset=utf-16", {},
      kOnePixel, Verdict::Decode, Fate::Refused},
+    {"AListOfAddressesIsKeptAsItCame", {"image/x-emf", "text/uri-list"}, "", false, "text/uri-list", {},
+     kOnePixel, Verdict::Decode, Fate::Refused},
+    {"ATextThatIsReadIsNotKeptAsItCame", {"text/uri-list", "UTF8_STRING"}, "UTF8_STRING", false,
+     "", {}, kOnePixel, Verdict::Decode, Fate::Refused},
 };
 // clang-format on
 
@@ -129,6 +135,8 @@ TEST_P(ClipboardRules, OfferedFormatsAndBytesAreShownKeptOrRefused) {
     if (text) {
         EXPECT_EQ(text->latin1, row.textIsLatin1);
     }
+
+    EXPECT_EQ(rules::TextKeptAsItCame(row.offered).value_or(""), row.textKeptAsItCame);
 
     const std::vector<std::string> tried = rules::ImageTargetsBestFirst(row.offered, kReadable);
     EXPECT_EQ(tried, row.imagesTried);

@@ -21,6 +21,11 @@ namespace {
 
 // Texts as they come from other programs: lone line ends of either kind, Unicode's own line and
 // paragraph separators and a non-breaking space, each of which the box must hold unchanged.
+std::string WithMarks(std::string base, int marks) {
+    for (int i = 0; i < marks; ++i) base += "\xCC\x81";  // U+0301
+    return base;
+}
+
 struct HeldText {
     const char* name;
     std::string text;
@@ -37,6 +42,8 @@ const HeldText kHeldTexts[] = {
     {"everything at once", "\r\n\n\r\r\u00A0\u2028\r\n\u2029\n", 5},
     {"lines from this desktop", "one\ntwo\n\nthree\n", 5},
     {"a leading zero width no-break space", "\uFEFFab\ncd", 2},
+    {"characters with more combining marks than are shown",
+     WithMarks("a", 31) + WithMarks("\r\n\U0001D11E", 500) + "\n" + WithMarks("\u00A0", 40), 3},
 };
 
 class TextBoxTest : public ::testing::Test {
@@ -262,6 +269,19 @@ TEST_F(TextBoxTest, AReplacementAfterUndoOfALargeTextKeepsWhatWasShown) {
     QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.text(), "small") << "the typing undone with the replacement it followed";
     EXPECT_FALSE(edit()->document()->isUndoAvailable());
+}
+
+// The box laid out one base with millions of marks in one call of Qt's shaping, deaf for seconds.
+TEST_F(TextBoxTest, ACharacterShowsThirtyMarksAndHoldsAllOfThem) {
+    const std::string text = WithMarks("x", 4000) + WithMarks("y", 30);
+    box.setText(text);
+    EXPECT_TRUE(box.text() == text);
+    EXPECT_EQ(edit()->document()->characterCount(), 31 + 1 + 31 + 1) << "one stand-in";
+    putCursorAt(endPosition());
+    QTest::keyClicks(edit(), "z");
+    box.setText("replaced");
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box.text() == text + "z");
 }
 
 // A lone line feed used to be held as a line break inside one paragraph, so a text from this

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <set>
@@ -137,6 +138,25 @@ TEST_F(AccessibilityTest, HelpersAreLeftOutOfTheTreeAndEverythingTheUserMeetsIsI
              &window->Label6, &window->Command3, &window->Command6, &window->Combo1,
              &window->Combo2, &window->Option1, &window->Check1})
         EXPECT_EQ(tree.count(seen->widget()), 1u) << seen->widget()->metaObject()->className();
+}
+
+// The note after an export is a notification, which a screen reader speaks as it appears, and it
+// reads out the note's text; it stands in the tree beside the controls. (The announcement itself
+// goes over AT-SPI: tests/e2e/accessible_events_test.py listens for it.)
+TEST_F(AccessibilityTest, TheNoteAfterAnExportIsANotificationThatReadsItsText) {
+    window->show();
+    window->Picture3.setBackColor(engine::MakeColour(0x12, 0x34, 0x56));
+    window->Label1.setCaption("563412");
+    window->Command1.press();
+    const QLabel* note = notes.shown();
+    ASSERT_NE(note, nullptr);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(note));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    EXPECT_EQ(Text(accessible, QAccessible::Name), note->text().toStdString());
+    EXPECT_NE(Text(accessible, QAccessible::Name).find("123456"), std::string::npos);
+    EXPECT_EQ(TreeOf(window->form.widget()).count(note), 1u);
 }
 
 // The adapter's side: a control hidden from assistive technology drops out of its parent's

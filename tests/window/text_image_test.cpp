@@ -413,6 +413,25 @@ TEST_F(TextImageTest, ALargeTextClearedAfterManyRoundsComesBackWithUndo) {
     EXPECT_EQ(window->Text1.text(), "");
 }
 
+// One base with millions of combining marks kept the window deaf while Qt shaped it. The image
+// draws a character with at most 30 marks; the HTML keeps every one.
+TEST_F(TextImageTest, ACharacterIsDrawnWithAtMostThirtyMarksAndItsHtmlKeepsThemAll) {
+    const auto withMarks = [](int marks) {
+        std::string text = "a";
+        for (int i = 0; i < marks; ++i) text += "\xCC\x81";  // U+0301
+        return text + "b";
+    };
+    useLargeBoldFont();
+    render(withMarks(30));
+    const QImage thirty = window->Picture9.image().toQImage();
+    render(withMarks(29));
+    EXPECT_FALSE(window->Picture9.image().toQImage() == thirty) << "each of 30 marks is drawn";
+    render(withMarks(400));
+    EXPECT_TRUE(window->Picture9.image().toQImage() == thirty);
+    window->Command13.press();
+    EXPECT_NE(qtServices.clipboard.text().find(withMarks(400)), std::string::npos);
+}
+
 TEST_F(TextImageTest, PasteTextWithNothingToPasteKeepsTheImage) {
     useLargeBoldFont();
     render("Hi");

@@ -59,9 +59,10 @@ public:
 
     // Moves the pointer to the point of the window (client coordinates), gives the window the
     // keyboard as a window manager does, and lets the motion's own repaints pass; then clicks
-    // there. Returns the time the press was sent.
+    // there, with the key `held` (a keysym such as "Shift_L") held down when one is named.
+    // Returns the time the press was sent.
     void pointAt(const Program& program, int x, int y);
-    Time click(const Program& program, int x, int y);
+    Time click(const Program& program, int x, int y, const std::string& held = {});
     // The left button pressed or released where the pointer is, and the pointer moved with it
     // held, to a point of the window; each sent at once.
     void press(bool down);

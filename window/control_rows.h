@@ -141,7 +141,9 @@ inline constexpr ControlRow kRows[] = {
         .accessibleName("Picked colour")
         .description("The picked colour, its hex code shown beside it. Click it to rebuild the "
                      "tint strip from it."),
-    Row("Label6", Label, form, {128, 136, 97, 15}, "")
+    // The program's own font, as every control has: the desktop's, from 12 points, cut the code
+    // at the top and bottom.
+    Row("Label6", Label, form, {128, 136, 97, 15}, "", regular)
         .tip("Hex code of the last colour picked")
         .description("Hex code RRGGBB of the picked colour."),
     Row("Command3", Button, form, {16, 152, 97, 20}, "Paste Image", bold)

@@ -143,12 +143,15 @@ inline constexpr ControlRow kRows[] = {
         .accessibleName("Picked colour")
         .description("The picked colour, its hex code shown beside it. Click it to rebuild the "
                      "tint strip from it."),
-    Row("Label6", Label, form, {128, 136, 97, 15}, "")
+    // The program's own font, as every control has: the desktop's, from 12 points, cut the code
+    // at the top and bottom.
+    Row("Label6", Label, form, {128, 136, 97, 15}, "", regular)
         .tip("Hex code of the last colour picked")
         .description("Hex code RRGGBB of the picked colour."),
     Row("Command3", Button, form, {16, 152, 97, 20}, "Paste Image", bold)
         .tip("Shows the clipboard's picture here, to pick colours from; Shift+click picks a "
-             "colour from anywhere on the screen"),
+             "colour from anywhere on the screen; Ctrl+click takes a colour written on the "
+             "clipboard, such as #336699 or rgb(51 102 153)"),
     Row("Command1", Button, form, {128, 152, 97, 20}, "Hex to Clipboard", bold)
         .tip("Copies the hex code RRGGBB; Shift+click copies #RRGGBB, Ctrl+click rgb(r, g, b), "
              "Ctrl+Shift+click hsl(h, s%, l%)"),

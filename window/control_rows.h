@@ -205,7 +205,8 @@ inline constexpr ControlRow kRows[] = {
         .description("The HTML size 1 to 7 of the HTML text; the text image is drawn at four times "
                      "it in points. Choosing one redraws the text image."),
     Row("Command13", Button, form, {16, 336, 209, 20}, "HTML Text Image Code to Clipboard", bold)
-        .tip("Copies the shaded text as HTML; Shift+click copies HTML5 spans"),
+        .tip("Copies the shaded text as HTML; Shift+click copies HTML5 spans, Ctrl+click the "
+             "text whole in one gradient-filled element"),
     // Opens the size panel.
     Row("Command16", Button, form, {16, 360, 209, 20}, "Shaded Image to Clipboard", bold)
         .tip("Copies a shaded picture of the blend, of a size you give"),

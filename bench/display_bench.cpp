@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -74,6 +75,28 @@ std::string MixedText(std::size_t characters) {
     text.resize(characters);
     text.back() = 'x';
     return text;
+}
+
+// Accented letters, CJK and words: characters of two and three bytes, one of them an accent
+// that combines with its letter, among the characters the HTML writes as entities.
+std::string AccentedText(std::size_t characters) {
+    static const std::vector<std::string> kCharacters = [] {
+        std::vector<std::string> split;
+        const std::string words =
+            "Fa\u00E7ade d\u00E9j\u00E0 vu: \u6F22\u5B57\u306E\u8272 & <\u00FC>\t\"\u00F1\"\n"
+            "  \u8272\u5F69 na\u00EFve caf\u00E9 \u2014 gr\u00FC\u00DFe\n";
+        for (std::size_t i = 0; i < words.size();) {
+            std::size_t length = 1;
+            while (i + length < words.size() && (words[i + length] & 0xC0) == 0x80) ++length;
+            split.push_back(words.substr(i, length));
+            i += length;
+        }
+        split.push_back("e\u0301");  // e and a combining acute: one character
+        return split;
+    }();
+    std::string text;
+    for (std::size_t i = 0; i + 1 < characters; ++i) text += kCharacters[i % kCharacters.size()];
+    return text + "x";
 }
 
 std::string Lines(std::size_t lines) {
@@ -147,8 +170,9 @@ double ClickToPainted(const Program& p, Point at, Rect area, double quietMs = kQ
 }
 
 // A click and the clipboard's new content received whole, in milliseconds.
-double ClickToPasted(const Program& p, Point at, const std::string& target, std::string* got) {
-    const Time sent = session->click(p, at.x, at.y);
+double ClickToPasted(const Program& p, Point at, const std::string& target, std::string* got,
+                     const std::string& held = {}) {
+    const Time sent = session->click(p, at.x, at.y, held);
     if (!session->waitOwnerChange()) return -1;
     const auto received = session->paste(target);
     const double ms = Milliseconds(sent, support::Now());
@@ -362,23 +386,37 @@ void Blend(const Program& p) {
     }
 }
 
-// `<font face="F" size=S>` of the program's HTML: the face and size its lists show.
-bool OpeningTag(const std::string& html, std::string& face, std::string& size) {
-    const std::string open = "<font face=\"";
+// The face and size of the program's HTML, as its lists show them: from `<font face="F"
+// size=S>`, or from the web form's `<span style="font-size:S;font-family:F">`.
+bool FaceAndSize(const std::string& html, bool web, std::string& face, std::string& size) {
+    const std::string open = web ? "<span style=\"font-size:" : "<font face=\"";
+    const std::string between = web ? ";font-family:" : "\" size=";
+    const std::string close = web ? "\">" : ">";
     if (html.rfind(open, 0) != 0) return false;
-    const auto quote = html.find('"', open.size());
-    const auto close = html.find('>', quote);
-    if (quote == std::string::npos || close == std::string::npos) return false;
-    face = html.substr(open.size(), quote - open.size());
-    size = html.substr(quote + 7, close - quote - 7);  // after `" size=`
+    const auto middle = html.find(between, open.size());
+    const auto end = html.find(close, middle);
+    if (middle == std::string::npos || end == std::string::npos) return false;
+    const std::string first = html.substr(open.size(), middle - open.size());
+    const std::string second = html.substr(middle + between.size(), end - middle - between.size());
+    face = web ? second : first;
+    size = web ? first : second;
     return true;
 }
 
+// An HTML run of state.range(0) characters: ASCII words when range(1) is 0, accented and CJK
+// text when it is 1; the font form with a plain click, the web form with Shift when range(2)
+// is 1.
 void BM_HtmlRun(benchmark::State& state) {
     const auto characters = static_cast<std::size_t>(state.range(0));
+    const bool accented = state.range(1) == 1, web = state.range(2) == 1;
+    const std::string held = web ? "Shift_L" : "";
     state.SetLabel("HTML run, " + bench::Thousands(static_cast<long long>(characters)) +
-                   " characters, click to text received");
-    const std::string text = MixedText(characters);
+                   (accented ? " accented and CJK" : "") + " characters, " +
+                   (web ? "Shift+click" : "click") + " to text received");
+    const std::string text = accented ? AccentedText(characters) : MixedText(characters);
+    const auto clickToPasted = [&](const Program& p, std::string* got) {
+        return ClickToPasted(p, kHtmlButton, "UTF8_STRING", got, held);
+    };
     Rounds rounds;
     std::string first, fromFloor;
     for (auto _ : state) {
@@ -388,16 +426,17 @@ void BM_HtmlRun(benchmark::State& state) {
         session->own({{"UTF8_STRING", text}});
         ClickToPainted(pair.program, kPasteText, kTextArea);
         std::string face, size;
-        if (ClickToPasted(pair.program, kHtmlButton, "UTF8_STRING", &first) < 0 ||
-            !OpeningTag(first, face, size)) {
+        if (clickToPasted(pair.program, &first) < 0 || !FaceAndSize(first, web, face, size)) {
             state.SkipWithError("no HTML from the program");
             break;
         }
         // The floor takes the text from the clipboard as it starts.
         session->own({{"UTF8_STRING", text}});
-        auto floor =
-            session->start({HUEVANE_DISPLAY_FLOOR, "html", face, size,
-                            Hex(PaletteColour(kStartPixel)), Hex(PaletteColour(kEndPixel))});
+        std::vector<std::string> arguments = {
+            HUEVANE_DISPLAY_FLOOR,        "html", face, size, Hex(PaletteColour(kStartPixel)),
+            Hex(PaletteColour(kEndPixel))};
+        if (web) arguments.push_back("web");
+        auto floor = session->start(arguments);
         if (!floor) {
             state.SkipWithError("the floor did not map its window");
             break;
@@ -405,14 +444,14 @@ void BM_HtmlRun(benchmark::State& state) {
         session->settle(*floor, kQuietMs);
         std::string html;
         for (int round = 0; round < kRounds; ++round)
-            rounds.add(ClickToPasted(pair.program, kHtmlButton, "UTF8_STRING", &html),
-                       ClickToPasted(*floor, kHtmlButton, "UTF8_STRING", &fromFloor));
+            rounds.add(clickToPasted(pair.program, &html), clickToPasted(*floor, &fromFloor));
         session->stop(*floor);
         if (html != first || html != fromFloor) state.SkipWithError("the floor wrote other HTML");
     }
     if (!AllMeasured(state, rounds)) return;
     ReportTime(state, rounds);
-    bench::SetRatioTarget(state, 2);
+    bench::SetRatioTarget(state, 1.3);
+    if (accented || web) return;
     bench::SetSeries(state, static_cast<double>(characters), characters == 100000);
     if (characters == 1000000) bench::SetRatioTarget(state, 1.2, "per_char");
 }
@@ -463,18 +502,22 @@ void BM_ShadedImage(benchmark::State& state) {
 
 // ---- Paste Image
 
-// A 4000 x 4000 PNG, as another program offers it: smooth colours, every pixel its own.
-std::string LargePng() {
+// A 4000 x 4000 PNG, as another program offers it: smooth colours, every pixel its own; with
+// grain, as in a photo, whose PNG is many megabytes (within one X request, about 16 MB).
+std::string LargePng(bool grain = false) {
     constexpr int kSide = 4000;
     const std::string path = "/tmp/huevane-display-bench-" + std::to_string(getpid()) + ".ppm";
     {
         std::ofstream ppm(path, std::ios::binary);
         ppm << "P6\n" << kSide << " " << kSide << "\n255\n";
         std::string row(static_cast<std::size_t>(kSide) * 3, '\0');
+        std::uint32_t noise = 2463534242u;  // xorshift32
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
-                row[static_cast<std::size_t>(x) * 3] = static_cast<char>(x % 256);
-                row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>(y % 256);
+                noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+                const int g = grain ? static_cast<int>(noise & 7) : 0;
+                row[static_cast<std::size_t>(x) * 3] = static_cast<char>((x + g) % 256);
+                row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>((y + (g >> 1)) % 256);
                 row[static_cast<std::size_t>(x) * 3 + 2] =
                     static_cast<char>((x / 256) * 16 + y / 256);
             }
@@ -514,6 +557,29 @@ void BM_PasteImage(benchmark::State& state) {
     bench::SetRatioTarget(state, 1.1);
 }
 
+// Paste Image of a photo: the program holds the picture it shows, once, as the floor does.
+void BM_MemoryAfterPasteImage(benchmark::State& state) {
+    state.SetLabel("memory after Paste Image of a 4000 x 4000 photo-like PNG (floor: its paste)");
+    const std::string png = LargePng(true);
+    if (png.empty()) {
+        state.SkipWithError("no PNG made (ImageMagick's convert)");
+        return;
+    }
+    Rounds resident;
+    if (!MemoryRounds(state, {"paste-image"}, [&](Pair& pair) {
+            session->own({{"image/png", png}});
+            const bool shown = ClickToPainted(pair.program, kPasteImage, kViewport) >= 0 &&
+                               ClickToPainted(pair.floor, kPasteImage, kViewport) >= 0;
+            resident.add(support::ResidentMb(pair.program.pid),
+                         support::ResidentMb(pair.floor.pid));
+            return shown;
+        }))
+        return;
+    ReportCounter(state, "resident_MB", resident);
+    state.counters["png_MB"] = static_cast<double>(png.size()) / (1024 * 1024);
+    bench::SetRatioTarget(state, 1.1, "resident_MB");
+}
+
 void Register(const char* name, void (*function)(benchmark::State&)) {
     benchmark::RegisterBenchmark(name, function)
         ->Iterations(1)
@@ -537,14 +603,14 @@ int main(int argc, char** argv) {
     Register("Display/PasteLineEnds", BM_PasteLineEnds);
     Register("Display/Keystroke", BM_Keystroke);
     benchmark::RegisterBenchmark("Display/HtmlRun", BM_HtmlRun)
-        ->Arg(100000)
-        ->Arg(1000000)
-        ->ArgName("chars")
+        ->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1}})
+        ->ArgNames({"chars", "accented", "shift"})
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     Register("Display/ShadedImage", BM_ShadedImage);
     Register("Display/PasteImage", BM_PasteImage);
+    Register("Display/MemoryAfterPasteImage", BM_MemoryAfterPasteImage);
     Register("Display/MemoryAfterClearText", BM_MemoryAfterClearText);
     Register("Display/MemoryAfterClearingShortLines", BM_MemoryAfterClearingShortLines);
     Register("Display/MemoryOverPasteAndClearRounds", BM_MemoryOverPasteAndClearRounds);

@@ -6,9 +6,11 @@
 //                                text that the clipboard held at start, made beforehand
 //   paste-lines                  the same for a text of line ends alone, with no window of the
 //                                program's in it, so that its memory is the least too
-//   html FACE SIZE START END     "HTML Text Image Code to Clipboard" writes the HTML of the text
-//                                that the clipboard held at start over the blend of START to END
-//                                (0xBBGGRR) in one plain loop and places it on the clipboard
+//   html FACE SIZE START END [web]  "HTML Text Image Code to Clipboard" writes the HTML of the
+//                                text that the clipboard held at start over the blend of START
+//                                to END (0xBBGGRR) in one plain loop, its characters found at
+//                                each click, and places it on the clipboard; with "web" the
+//                                HTML5 form, FACE and SIZE then its font-family and font-size
 //   shaded START END LEVEL       the panel's "Shaded Image to Clipboard" draws the 1530 x 1530
 //                                gradient as one row copied down and places it as PNG, encoded
 //                                once with libpng, rows filtered "up", at zlib level LEVEL
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -118,14 +121,39 @@ void PasteLines(QWidget& window) {
 
 // ---- HTML
 
-void HtmlRun(QWidget& window, char** argv) {
+// Where each character of a UTF-8 text starts, with its end last, as a person counts them and
+// CR LF as two; none for ASCII, where each byte is one.
+std::vector<std::size_t> CharacterStarts(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) return {};
+    const QString units = QString::fromStdString(text);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, units);
+    std::vector<std::size_t> starts;
+    // The UTF-8 length of each UTF-16 unit: a surrogate pair's four bytes go with its first.
+    const auto bytesOf = [](char16_t u) -> std::size_t {
+        if (u < 0x80) return 1;
+        if (u < 0x800) return 2;
+        if (u >= 0xD800 && u < 0xDC00) return 4;
+        return u >= 0xDC00 && u < 0xE000 ? 0 : 3;
+    };
+    std::size_t byte = 0;
+    for (qsizetype unit = 0, next = finder.toNextBoundary(); next > 0;
+         unit = next, next = finder.toNextBoundary()) {
+        starts.push_back(byte);
+        if (units[unit] == u'\r' && next - unit == 2) starts.push_back(byte + 1);
+        for (qsizetype u = unit; u < next; ++u) byte += bytesOf(units[u].unicode());
+    }
+    starts.push_back(byte);
+    return starts;
+}
+
+void HtmlRun(QWidget& window, char** argv, bool web) {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     const std::string face = argv[2], size = argv[3];
     const engine::ColourValue start = Colour(argv[4]), end = Colour(argv[5]);
     auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
     bench::Button(&window, "HTML Text Image Code to Clipboard", {16, 336, 209, 20}, [=] {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(
-            bench::FloorHtml(text, face, size, bench::BarHexTexts(start, end))));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(bench::FloorHtml(
+            text, CharacterStarts(text), face, size, bench::BarHexTexts(start, end), web)));
         swatch->setColour(ToRgb(engine::BlendColumnColour(start, end, 254)));
     });
 }
@@ -196,8 +224,8 @@ int main(int argc, char* argv[]) {
         PasteText(window);
     } else if (mode == "paste-lines") {
         PasteLines(window);
-    } else if (mode == "html" && argc == 6) {
-        HtmlRun(window, argv);
+    } else if (mode == "html" && (argc == 6 || (argc == 7 && std::string(argv[6]) == "web"))) {
+        HtmlRun(window, argv, argc == 7);
     } else if (mode == "shaded" && argc == 5) {
         ShadedImage(window, argv);
     } else if (mode == "paste-image") {

@@ -71,8 +71,8 @@ void HtmlClickFloor(benchmark::State& state) {
     auto* swatch = new bench::Swatch(&window, {17, 129, 95, 18});
     QWidget* button =
         bench::Button(&window, "HTML Text Image Code to Clipboard", {16, 336, 209, 20}, [&] {
-            QGuiApplication::clipboard()->setText(
-                QString::fromStdString(bench::FloorHtml(text, "Liberation Sans", "3", hex)));
+            QGuiApplication::clipboard()->setText(QString::fromStdString(
+                bench::FloorHtml(text, {}, "Liberation Sans", "3", hex, false)));
             swatch->setColour(swatch->colour() == kStart ? kEnd : kStart);
         });
     window.showAndSettle();

@@ -1,5 +1,6 @@
 #include "engine/blend.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -30,6 +31,17 @@ ColourValue BlendColumnColour(const BlendSteps& steps, int column) {
 
 ColourValue BlendColumnColour(ColourValue start, ColourValue end, int column) {
     return BlendColumnColour(MakeBlendSteps(start, end), column);
+}
+
+// The next column starts near (column + 1) / step; a product that rounds the other way moves
+// the start by a character or so, which the exact rule then settles.
+long long LastCharacterOfColumn(long long n, long long i) {
+    const int column = TextSampleColumn(n, i);
+    const double step = 254.0 / static_cast<double>(n);
+    long long last = std::clamp(static_cast<long long>((column + 1) / step), i, n);
+    while (last < n && TextSampleColumn(n, last + 1) == column) ++last;
+    while (TextSampleColumn(n, last) != column) --last;
+    return last;
 }
 
 }  // namespace engine

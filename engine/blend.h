@@ -34,6 +34,9 @@ inline int TextSampleColumn(long long n, long long i) {
     const double step = 254.0 / static_cast<double>(n);
     return WholePart(step * static_cast<double>(i));
 }
+// The last of the n characters, from character i on, that takes character i's column: the
+// characters i to it share one colour. The columns never fall as i grows.
+long long LastCharacterOfColumn(long long n, long long i);
 // Rule for images: m positions, step 255 / m, position j (0 to m - 1) takes Int(j * step).
 inline int ImageSampleColumn(long long m, long long j) {
     const double step = 255.0 / static_cast<double>(m);

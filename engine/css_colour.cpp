@@ -186,8 +186,10 @@ std::optional<ReadColour> ReadCssColour(std::string_view text) {
     if (trimmed.size() == 6) {
         if (std::optional<ReadColour> bare = FromHexDigits(trimmed)) return bare;
     }
-    const std::vector<CssToken> tokens = CssTokens(text);
-    if (tokens.empty()) return std::nullopt;
+    // The longest colour, rgb(a, b, c, d), is nine tokens; a clipboard's text may be a book.
+    constexpr std::size_t kMostTokens = 9;
+    const std::vector<CssToken> tokens = CssTokens(text, kMostTokens);
+    if (tokens.empty() || tokens.size() > kMostTokens) return std::nullopt;
     const CssToken& first = tokens.front();
     if (tokens.size() == 1 && first.kind == Kind::Hash) return FromHexDigits(first.text);
     if (tokens.size() == 1 && first.kind == Kind::Ident) {

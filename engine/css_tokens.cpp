@@ -18,9 +18,9 @@ class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text) : text_(text) {}
 
-    std::vector<CssToken> all() {
+    std::vector<CssToken> upTo(std::size_t most) {
         std::vector<CssToken> tokens;
-        while (skipSpaceAndComments()) tokens.push_back(next());
+        while (tokens.size() <= most && skipSpaceAndComments()) tokens.push_back(next());
         return tokens;
     }
 
@@ -129,6 +129,8 @@ bool IsCssWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-std::vector<CssToken> CssTokens(std::string_view text) { return Tokenizer(text).all(); }
+std::vector<CssToken> CssTokens(std::string_view text, std::size_t most) {
+    return Tokenizer(text).upTo(most);
+}
 
 }  // namespace engine

@@ -29,8 +29,9 @@ struct CssToken {
 };
 
 // The text's tokens, as CSS Syntax 3 tokenizes them for these kinds; escapes are not read, so a
-// token holding a backslash is Other.
-std::vector<CssToken> CssTokens(std::string_view text);
+// token holding a backslash is Other. At most `most` + 1 of them: a caller that wants no more
+// than `most` learns that there are more without holding a token for every word of a long text.
+std::vector<CssToken> CssTokens(std::string_view text, std::size_t most);
 
 bool IsCssWhiteSpace(char c);
 

@@ -35,14 +35,14 @@ public:
     // (tags, entities, the face) is one.
     std::size_t characters() const { return characters_; }
 
-    // A byte that every form writes as itself, in the colour of the position before: appended
-    // where the character before went, without a call through the writer, as nearly every
-    // character of a long text is one. False, and nothing written, before anything has gone
-    // anywhere.
-    bool TakePlainByte(char c) {
+    // Characters that every form writes as themselves, in the colour of the position before:
+    // appended where the character before went, without a call through the writer, as nearly
+    // every character of a long text is one. False, and nothing written, before anything has
+    // gone anywhere.
+    bool TakePlainText(std::string_view text, std::size_t count) {
         if (plain_ == nullptr) return false;
-        *plain_ += c;
-        ++characters_;
+        *plain_ += text;
+        characters_ += count;
         return true;
     }
 

@@ -63,6 +63,19 @@ std::string_view WithoutForbidden(std::string_view character, std::string& kept)
     return kept;
 }
 
+// A character of more than one byte that HTML may hold as it is: one with no byte that could
+// start something forbidden is, and only the rest need a closer look.
+bool IsPlainSequence(std::string_view character) {
+    for (const char c : character) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || byte == 0xC2 || byte == 0xEF || byte >= 0xF0) {
+            std::string kept;
+            return WithoutForbidden(character, kept).size() == character.size();
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<HtmlWriter> WriterOf(HtmlForm form, std::string_view face,
                                      std::string_view sizeText) {
     switch (form) {
@@ -105,6 +118,53 @@ void ShadedHtmlBuilder::AddAnyCharacter(std::string_view character, std::string_
     if (colourChanges) previousColour_.assign(colour);
     previousIsSpace_ = allowed == " ";
     previousIsCarriageReturn_ = isCarriageReturn;
+}
+
+// A multi-byte character is written as itself whatever bytes it holds, once nothing forbidden
+// is left out of it; a space is " " in every form unless a space came before.
+std::size_t ShadedHtmlBuilder::PlainEnd(const CharacterRun& run, std::size_t from) const {
+    bool afterSpace = previousIsSpace_;
+    std::size_t k = from;
+    if (run.starts.empty()) {
+        for (; k < run.text.size(); ++k) {
+            const char c = run.text[k];
+            if (c == ' ' ? afterSpace : !IsPlainByte(c)) break;
+            afterSpace = c == ' ';
+        }
+        return k;
+    }
+    for (; k < run.size(); ++k) {
+        const std::string_view character = run[k];
+        if (character.size() == 1) {
+            const char c = character[0];
+            if (c == ' ' ? afterSpace : !IsPlainByte(c)) break;
+            afterSpace = c == ' ';
+        } else {
+            if (!IsPlainSequence(character)) break;
+            afterSpace = false;
+        }
+    }
+    return k;
+}
+
+void ShadedHtmlBuilder::AddCharacters(const CharacterRun& run, std::string_view colour, bool bold,
+                                      bool italic) {
+    for (std::size_t k = 0; k < run.size();) {
+        const std::size_t end =
+            hasPrevious_ && SameColour(colour, previousColour_) ? PlainEnd(run, k) : k;
+        if (end > k) {
+            const std::size_t first = run.starts.empty() ? k : run.starts[k];
+            const std::size_t last = run.starts.empty() ? end : run.starts[end];
+            if (writer_->TakePlainText(run.text.substr(first, last - first), end - k)) {
+                previousIsSpace_ = run[end - 1] == " ";
+                previousIsCarriageReturn_ = false;
+                k = end;
+                continue;
+            }
+        }
+        AddCharacter(run[k], colour, bold, italic);
+        ++k;
+    }
 }
 
 std::string ShadedHtmlBuilder::Finish() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,19 @@ namespace engine {
 // - Web: the same text as HTML5 spans (WebHtmlWriter), shown by a browser as it shows the font
 //   form.
 enum class HtmlForm { Font, Web };
+
+// Characters that lie back to back in one text, as those of a text box do: character k is
+// text[starts[k], starts[k + 1]); without starts, every byte of the text is a character.
+struct CharacterRun {
+    std::string_view text;
+    std::span<const std::size_t> starts;  // one more than there are characters, or none
+
+    std::size_t size() const { return starts.empty() ? text.size() : starts.size() - 1; }
+    std::string_view operator[](std::size_t k) const {
+        if (starts.empty()) return text.substr(k, 1);
+        return text.substr(starts[k], starts[k + 1] - starts[k]);
+    }
+};
 
 // Builds the HTML of a shaded text in one walk over its characters, handing each event to the
 // writer of the form asked for: a character with its colour, a line break, the end. The output
@@ -48,13 +62,18 @@ public:
         // no look at what HTML forbids; that case stays inline, as it is taken a million times
         // in a long text.
         if (character.size() == 1 && IsPlainByte(character[0]) && hasPrevious_ &&
-            SameColour(colour, previousColour_) && writer_->TakePlainByte(character[0])) {
+            SameColour(colour, previousColour_) && writer_->TakePlainText(character, 1)) {
             previousIsSpace_ = false;
             previousIsCarriageReturn_ = false;
         } else {
             AddAnyCharacter(character, colour, bold, italic);
         }
     }
+
+    // The same for each character of `run`, all in one colour and with the same toggles, as
+    // many characters share a colour in a long text: what every form writes as itself is
+    // handed on in one piece.
+    void AddCharacters(const CharacterRun& run, std::string_view colour, bool bold, bool italic);
 
     // Closes what is still open and hands the HTML over; Begin must come before the next
     // AddCharacter. Nothing after the text takes its colour, face, size or style.
@@ -83,6 +102,9 @@ private:
         std::memcpy(&tailB, b.data() + 4, 2);
         return headA == headB && tailA == tailB;
     }
+    // Where the characters of `run` from `from` on stop being written as themselves in every
+    // form: no line end, tab, entity, control or what HTML forbids, and no space after a space.
+    std::size_t PlainEnd(const CharacterRun& run, std::size_t from) const;
     void AddAnyCharacter(std::string_view character, std::string_view colour, bool bold,
                          bool italic);
 

@@ -1,5 +1,6 @@
 #include "platform/characters.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -33,9 +34,11 @@ TextCharacters::TextCharacters(std::string& utf8) {
     }
     ascii_ = false;
     const QString text = FromUtf8(utf8);
-    std::string valid = text.toStdString();
-    if (valid != utf8) utf8 = std::move(valid);
+    // Valid UTF-8 reads back as itself, which is checked without converting back.
+    if (!QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())).isValidUtf8())
+        utf8 = text.toStdString();
     text_ = utf8;
+    starts_.reserve(static_cast<std::size_t>(text.size()) + 2);  // no more than its UTF-16 units
 
     // Walks the UTF-16 boundaries and the UTF-8 bytes side by side, one code point at a time.
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);

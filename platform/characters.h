@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ public:
         if (ascii_) return text_.substr(i, 1);
         return text_.substr(starts_[i], starts_[i + 1] - starts_[i]);
     }
+    // The text, and where each character starts in it with its end last; no starts when each
+    // byte is a character.
+    std::string_view text() const { return text_; }
+    std::span<const std::size_t> starts() const { return starts_; }
 
 private:
     std::string_view text_;

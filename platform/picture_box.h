@@ -41,8 +41,9 @@ public:
     double scaleWidth() const;
     double scaleHeight() const;
 
-    // One line of text shown centred in a part of the drawing area, over the picture but not in
-    // it: the image and pixel reads never hold it. An empty text shows none.
+    // A text shown centred in a part of the drawing area, wrapped at its blanks to the part's
+    // width, over the picture but not in it: the image and pixel reads never hold it. An empty
+    // text shows none.
     void setHint(const std::string& text, int left, int top, int width, int height);
     std::string hint() const;
 

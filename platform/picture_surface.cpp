@@ -133,7 +133,7 @@ void PictureSurface::paintHint(QPainter& painter) const {
     const bool dark = ToQColor(box_.backColor()).lightness() < 128;
     painter.setPen(dark ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x40, 0x40, 0x40));
     painter.setFont(font());
-    painter.drawText(hintArea_, Qt::AlignCenter | Qt::TextSingleLine, hint_);
+    painter.drawText(hintArea_, Qt::AlignCenter | Qt::TextWordWrap, hint_);
 }
 
 // A notch is 120 eighths of a degree; a fine-grained wheel sends parts of one, which add up.

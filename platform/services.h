@@ -121,6 +121,12 @@ struct ClipboardText {
     std::string utf8;  // of a text, every invalid sequence made U+FFFD
 };
 
+// What Paste Image reads: the clipboard's picture, and only when there is none its text.
+struct PictureOrText {
+    Bitmap picture;
+    std::string text;  // as UTF-8, as text() gives it; empty when a picture was found
+};
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
@@ -136,6 +142,13 @@ public:
     virtual ClipboardItem heldText() const { return ClipboardItem::OfText(textBytes()); }
     // An empty bitmap when there is none, or when it cannot be decoded.
     virtual Bitmap bitmap() const = 0;
+    // The picture as bitmap() reads it, and when there is none the text, asking the owner for
+    // its formats once for both; an owner that did not answer is not asked for the text.
+    virtual PictureOrText pictureOrText() const {
+        Bitmap picture = bitmap();
+        if (!picture.isEmpty()) return {std::move(picture), {}};
+        return {{}, text()};
+    }
     // The clipboard's image as an item that puts it back as it is: a picture of this program's
     // own, or another program's data in the best image format it offers that can be had, never
     // decoded. An empty bitmap item when there is none; a lost one when none could be had.

@@ -1,4 +1,5 @@
 #include "engine/colour.h"
+#include "engine/css_colour.h"
 #include "platform/number_text.h"
 #include "window/appearance.h"
 #include "window/hexcol_2.h"
@@ -15,6 +16,16 @@ constexpr const char* kPointerBusy = "Another program holds the pointer: nothing
 constexpr int kAdviceMilliseconds = 2 * kNoteMilliseconds;
 
 std::string ScreenPickNote(const std::string& hex) { return "Picked " + hex + " from the screen"; }
+
+constexpr const char* kTextNotAColour = "The clipboard's text is not a colour";
+constexpr const char* kTextUnreadable =
+    "The text on the clipboard could not be read; nothing was picked";
+
+std::string TextPickNote(const engine::ReadColour& read) {
+    std::string note = "Picked " + engine::ToHexText(read.colour) + " from the clipboard's text";
+    if (read.alphaDropped) note += "; its alpha was dropped";
+    return note;
+}
 
 // A drag flag is set when its caption, read as a number, is 1.
 bool IsSet(const platform::Label& flag) { return platform::NumberFromText(flag.caption()) == 1; }
@@ -140,6 +151,23 @@ void hexcol_2::takeScreenPick(const platform::ScreenPick& pick) {
             services.notes.show(Command3, kPointerBusy, kNoteMilliseconds);
             return;
     }
+}
+
+// Ctrl+click on "Paste Image": a colour written on the clipboard, as a web author is given one,
+// becomes the picked colour. The palette or the viewport stays as it is.
+void hexcol_2::pickFromClipboardText() {
+    const platform::ClipboardText pasted = services.clipboard.pasteText();
+    if (pasted.outcome == platform::ClipboardText::Outcome::Unreadable) {
+        services.notes.show(Command3, kTextUnreadable, kNoteMilliseconds);
+        return;
+    }
+    const std::optional<engine::ReadColour> read = engine::ReadCssColour(pasted.utf8);
+    if (!read) {
+        services.notes.show(Command3, kTextNotAColour, kNoteMilliseconds);
+        return;
+    }
+    pickColour(read->colour);
+    services.notes.show(Command3, TextPickNote(*read), kNoteMilliseconds);
 }
 
 void hexcol_2::Picture3_Click() { Command2.press(); }

@@ -146,7 +146,8 @@ inline constexpr ControlRow kRows[] = {
         .description("Hex code RRGGBB of the picked colour."),
     Row("Command3", Button, form, {16, 152, 97, 20}, "Paste Image", bold)
         .tip("Shows the clipboard's picture here, to pick colours from; Shift+click picks a "
-             "colour from anywhere on the screen"),
+             "colour from anywhere on the screen; Ctrl+click takes a colour written on the "
+             "clipboard, such as #336699 or rgb(51 102 153)"),
     Row("Command1", Button, form, {128, 152, 97, 20}, "Hex to Clipboard", bold)
         .tip("Copies the hex code RRGGBB; Shift+click copies #RRGGBB, Ctrl+click rgb(r, g, b), "
              "Ctrl+Shift+click hsl(h, s%, l%)"),

@@ -187,6 +187,7 @@ private:
     void pickSwatch(const platform::PictureBox& swatch);
     void pickColour(ColourValue colour);
     void pickFromScreen();
+    void pickFromClipboardText();
     void takeScreenPick(const platform::ScreenPick& pick);
 
     // Text image (its state and free helpers: text_image.h)

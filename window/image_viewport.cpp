@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+
+#include "engine/css_colour.h"
 #include "window/hexcol_2.h"
 
 namespace window {
@@ -15,6 +19,15 @@ constexpr const char* kHidesImage = "Image";      // a press shows the pasted im
 
 constexpr const char* kNoPicture = "No picture on the clipboard";
 
+// What the empty viewport says: that there was no picture, or, when the clipboard's text is a
+// colour, that Ctrl+click takes it.
+std::string EmptyViewportHint(const std::string& clipboardText) {
+    const std::optional<engine::ReadColour> read = engine::ReadCssColour(clipboardText);
+    if (!read) return kNoPicture;
+    return std::string(kNoPicture) + ". Its text is the colour " + engine::ToHexText(read->colour) +
+           ": Ctrl+click takes it";
+}
+
 }  // namespace
 
 // The bars' maxima come from the image's size: at their right and bottom ends the image's last
@@ -24,9 +37,11 @@ constexpr const char* kNoPicture = "No picture on the clipboard";
 // than 32830) only the part they reach can be brought into view. With no picture on the
 // clipboard the image is empty, with a drawing area of nothing, and the bars slide nothing.
 //
-// Shift+click leaves the viewport alone and picks a colour from anywhere on the screen instead.
+// Shift+click leaves the viewport alone and picks a colour from anywhere on the screen instead;
+// Ctrl+click takes the colour written in the clipboard's text.
 void hexcol_2::Command3_Click() {
     if (Command3.clickedWithShift()) return pickFromScreen();
+    if (Command3.clickedWithControl()) return pickFromClipboardText();
     VScroll1.setVisible(true);
     HScroll1.setVisible(true);
     Command5.setCaption(kShowsImage);
@@ -34,10 +49,11 @@ void hexcol_2::Command3_Click() {
     Picture4.setVisible(true);
     Picture6.setVisible(true);
     Picture5.move(kBarStrip, 0);
-    Picture5.setPicture(services.clipboard.bitmap());
+    const platform::PictureOrText pasted = services.clipboard.pictureOrText();
+    Picture5.setPicture(pasted.picture);
     // Over the backdrop, which picks nothing, in the middle of the viewing window.
-    Picture6.setHint(Picture5.picture().isEmpty() ? kNoPicture : "", kBarStrip, 0,
-                     kAreaWidth - kBarStrip, kAreaHeight - kBarStrip);
+    Picture6.setHint(Picture5.picture().isEmpty() ? EmptyViewportHint(pasted.text) : "", kBarStrip,
+                     0, kAreaWidth - kBarStrip, kAreaHeight - kBarStrip);
     VScroll1.setMax(Picture5.scaleHeightPixels() + kBarStrip - kAreaHeight);
     HScroll1.setMax(Picture5.scaleWidthPixels() - kAreaWidth);
     // Setting the maxima may have moved the values and with them the image; these move it back.

@@ -1,5 +1,6 @@
 #include "window/shaded_html.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -34,6 +35,13 @@ struct BarSamples {
             hexTexts[c] = colours[c] ? engine::ToHexText(*colours[c]) : std::string();
     }
 };
+
+// The characters from `from` up to `to`, excluding it, as one run.
+engine::CharacterRun RunOf(const platform::TextCharacters& characters, std::size_t from,
+                           std::size_t to) {
+    if (characters.starts().empty()) return {characters.text().substr(from, to - from), {}};
+    return {characters.text(), characters.starts().subspan(from, to - from + 1)};
+}
 
 }  // namespace
 
@@ -97,9 +105,11 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     // The hex text is copied only where the column changes, or the bar may have.
     constexpr auto kNoColumn = static_cast<std::size_t>(engine::kBlendColumns);
     std::size_t pickedColumn = kNoColumn;
-    for (std::size_t i = 1; i <= n; ++i) {
-        const auto column = static_cast<std::size_t>(
-            engine::TextSampleColumn(static_cast<long long>(n), static_cast<long long>(i)));
+    const auto count = static_cast<long long>(n);
+    std::size_t columnLast = 0;  // the last character of the column of character i
+    for (std::size_t i = 1; i <= n;) {
+        const auto column =
+            static_cast<std::size_t>(engine::TextSampleColumn(count, static_cast<long long>(i)));
         if ((i - 1) % kCharactersBetweenClockReads == 0 && htmlRun_.due()) {
             if (bar.colours[column]) Picture3.setBackColor(*bar.colours[column]);
             if (!htmlRun_.pump()) return;
@@ -113,7 +123,14 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
             pickedHex = bar.hexTexts[column];
             pickedColumn = column;
         }
-        builder.AddCharacter(characters[i - 1], pickedHex, bold, italic);
+        // The characters from i on that share its column, up to the next clock read, go as one.
+        if (i > columnLast)
+            columnLast = static_cast<std::size_t>(
+                engine::LastCharacterOfColumn(count, static_cast<long long>(i)));
+        const std::size_t last = std::min(columnLast, ((i - 1) / kCharactersBetweenClockReads + 1) *
+                                                          kCharactersBetweenClockReads);
+        builder.AddCharacters(RunOf(characters, i - 1, last), pickedHex, bold, italic);
+        i = last + 1;
     }
     Picture3.setBackColor(picked);
     if (!htmlRun_.pumpWhenDue()) return;

@@ -1,5 +1,6 @@
 #include "platform/clipboard/qt_clipboard.h"
 
+#include <QByteArrayView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -49,9 +50,34 @@ std::vector<std::string> ImageTargetsBestFirst(ClipboardOffer& offered) {
     return rules::ImageTargetsBestFirst(offered.formats(), readable);
 }
 
-// Whether `utf8` gives back the same bytes from its UTF-16 `text`: then it can go as text.
-bool ReadsBackAsItIs(const QString& text, const std::string& utf8) {
-    return rules::IsAscii(utf8) || text.toStdString() == utf8;
+// Each image format offered, best first, until one decodes within the limit. An owner that
+// did not answer is asked nothing more.
+Bitmap BitmapFrom(ClipboardOffer& offered) {
+    // An export of this process is read back as the image it placed, without asking anybody.
+    // One that put another program's image back as it came holds no decoded picture: it is
+    // decoded from those bytes below, as the other program's own offer would have been.
+    const LosslessClipboardData* own = LosslessClipboardData::Of(offered.local());
+    if (own && !own->bitmap().isNull())
+        return FitsClipboardPictureLimit(own->bitmap().size()) ? Bitmap(own->bitmap()) : Bitmap();
+    for (const std::string& format : ImageTargetsBestFirst(offered)) {
+        const std::optional<QByteArray> bytes = offered.data(format, ClipboardPictureLimitBytes());
+        if (offered.ownerIsSilent()) return {};
+        if (!bytes) continue;
+        QImage image = DecodeWithinLimit(*bytes);
+        if (!image.isNull()) return Bitmap(std::move(image));
+    }
+    // A decoded image held in this process.
+    if (offered.local() && offered.offers(kQtImage)) {
+        const QImage image = qvariant_cast<QImage>(offered.local()->imageData());
+        if (!image.isNull() && FitsClipboardPictureLimit(image.size())) return Bitmap(image);
+    }
+    return {};
+}
+
+// Whether `utf8` gives back the same bytes from its UTF-16: then it can go as text. That is so
+// exactly when it is valid UTF-8, which is checked without converting back.
+bool ReadsBackAsItIs(const std::string& utf8) {
+    return QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())).isValidUtf8();
 }
 
 }  // namespace
@@ -111,29 +137,14 @@ ClipboardItem QtClipboard::heldText() const {
     return ClipboardItem::OfText({});
 }
 
-// Each image format offered, best first, until one decodes within the limit. An owner that
-// did not answer is asked nothing more.
-Bitmap QtClipboard::bitmap() const {
+Bitmap QtClipboard::bitmap() const { return BitmapFrom(*offer()); }
+
+// One offer for both, so that a slow owner costs Paste Image one wait, not one per question.
+PictureOrText QtClipboard::pictureOrText() const {
     const std::unique_ptr<ClipboardOffer> offered = offer();
-    // An export of this process is read back as the image it placed, without asking anybody.
-    // One that put another program's image back as it came holds no decoded picture: it is
-    // decoded from those bytes below, as the other program's own offer would have been.
-    const LosslessClipboardData* own = LosslessClipboardData::Of(offered->local());
-    if (own && !own->bitmap().isNull())
-        return FitsClipboardPictureLimit(own->bitmap().size()) ? Bitmap(own->bitmap()) : Bitmap();
-    for (const std::string& format : ImageTargetsBestFirst(*offered)) {
-        const std::optional<QByteArray> bytes = offered->data(format, ClipboardPictureLimitBytes());
-        if (offered->ownerIsSilent()) return {};
-        if (!bytes) continue;
-        QImage image = DecodeWithinLimit(*bytes);
-        if (!image.isNull()) return Bitmap(std::move(image));
-    }
-    // A decoded image held in this process.
-    if (offered->local() && offered->offers(kQtImage)) {
-        const QImage image = qvariant_cast<QImage>(offered->local()->imageData());
-        if (!image.isNull() && FitsClipboardPictureLimit(image.size())) return Bitmap(image);
-    }
-    return {};
+    Bitmap picture = BitmapFrom(*offered);
+    if (!picture.isEmpty() || offered->ownerIsSilent()) return {std::move(picture), {}};
+    return {{}, FromUtf8(ReadText(*offered).value_or(std::string())).toStdString()};
 }
 
 // Another program's image is kept as the bytes of one format, the best that it gives, so that
@@ -177,7 +188,7 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
             const QString text = FromUtf8(item.text);
             // A text kept from another program goes back as it came, bad bytes and all, under
             // every UTF-8 text format (plain text is also offered as UTF8_STRING).
-            if (!ReadsBackAsItIs(text, item.text)) {
+            if (!ReadsBackAsItIs(item.text)) {
                 data->setData(kPlainText, ToByteArray(item.text));
                 data->setData(kUtf8Text, ToByteArray(item.text));
             } else {

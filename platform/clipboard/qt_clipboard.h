@@ -22,6 +22,7 @@ public:
     ClipboardText pasteText() const override;
     ClipboardItem heldText() const override;
     Bitmap bitmap() const override;
+    PictureOrText pictureOrText() const override;
     ClipboardItem heldImage() const override;
     void replace(const std::vector<ClipboardItem>& items) override;
     bool offersOwnContent() const override;

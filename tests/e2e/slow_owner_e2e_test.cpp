@@ -92,6 +92,11 @@ const SlowOwnerRow kSlowOwners[] = {
      kPasteText,
      false},
     {"PasteImageAsksEveryImageFormatInTurn", TwelveImagesThatAreText(), kPasteImage, false},
+    // No picture: the text is read too, for the hint to say whether it is a colour.
+    {"PasteImageReadsTheTextWhenThereIsNoPicture",
+     {"--answer-after", kJustBeforeTheWaitEnds, "image/png=not a picture", "UTF8_STRING=#336699"},
+     kPasteImage,
+     false},
     // One byte every 1.5 s: each piece comes well within a wait, the whole text in 18 s.
     {"PasteTextOfATrickledText",
      {"--trickle", "1500", "UTF8_STRING=twelve bytes"},

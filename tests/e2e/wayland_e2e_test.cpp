@@ -307,10 +307,15 @@ protected:
     bool portalSaid(const std::string& line) const {
         return portal->log().find(line + "\n") != std::string::npos;
     }
+    // A press on the form's bare background first gives the window the keyboard, as a user's
+    // window has it: wl-copy takes it for a moment to place its text, and Shift held with no
+    // window focused would reach the program only after the click it goes with.
     void shiftClickPasteImage() {
+        const QPoint bare = clientArea.topLeft() + kFormBackground;
         const QPoint at = clientArea.topLeft() + kPasteImage;
         const auto clicked =
-            x11.run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
+            x11.run({"xdotool", "mousemove", std::to_string(bare.x()), std::to_string(bare.y()),
+                     "click", "1", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
                      "keydown", "shift", "click", "1", "keyup", "shift"});
         EXPECT_TRUE(clicked.succeeded()) << clicked.describe();
     }
@@ -326,6 +331,7 @@ protected:
     }
 
     static constexpr QPoint kPasteImage{64, 162};
+    static constexpr QPoint kFormBackground{236, 140};  // between the two columns of controls
     static constexpr const char* kFakePortal = HUEVANE_FAKE_PORTAL;
     support::ChildProcess* portal = nullptr;
 };

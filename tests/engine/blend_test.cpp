@@ -205,6 +205,19 @@ TEST(TextSampleColumn, LastCharacterTakes254WhereTheProductIsExact) {
     }
 }
 
+// Every character's answer against the columns themselves, read from the end: where the
+// product rounds just short (n = 23, 46), with columns skipped, shared and beyond a million.
+TEST(LastCharacterOfColumn, IsTheLastCharacterThatSharesTheColumn) {
+    for (long long n :
+         {1LL, 2LL, 23LL, 46LL, 253LL, 254LL, 255LL, 1000LL, 99991LL, 1000000LL, 3000017LL}) {
+        long long last = n;
+        for (long long i = n; i >= 1; --i) {
+            if (i < n && TextSampleColumn(n, i) != TextSampleColumn(n, i + 1)) last = i;
+            ASSERT_EQ(engine::LastCharacterOfColumn(n, i), last) << "n = " << n << ", i = " << i;
+        }
+    }
+}
+
 TEST(TextSampleColumn, RunsForwardWithinColumns0To254AndNeverTakes255) {
     for (long long n = 1; n <= 1000; ++n) {
         int prev = 0;

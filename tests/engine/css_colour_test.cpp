@@ -94,6 +94,15 @@ const Row kNotOneColour[] = {
 };
 INSTANTIATE_TEST_SUITE_P(NotOneColour, ReadCssColourRows, testing::ValuesIn(kNotOneColour));
 
+// A clipboard may hold a book: its words are no colour, and are not all held as tokens.
+TEST(ReadCssColour, ALongTextIsNoColour) {
+    std::string words;
+    for (int i = 0; i < 200000; ++i) words += "red, ";
+    EXPECT_EQ(ReadCssColour(words), std::nullopt);
+    EXPECT_EQ(ReadCssColour("rgb(51, 102, 153, 1 /* " + words + " */)"), kBlueGrey)
+        << "a long comment is still white space";
+}
+
 // The lookup is a binary search: a name out of order would be missed.
 TEST(CssNamedColours, AreInStrictOrderAndEachIsFoundInAnyCase) {
     const auto named = engine::CssNamedColours();

@@ -170,11 +170,38 @@ inline Run MakeRun(std::uint64_t seed) {
     return run;
 }
 
-inline std::string Build(const Run& run, engine::HtmlForm form) {
+// How the characters are handed over: one call each, or runs of characters that share their
+// colour and toggles in one call, back to back in one text.
+enum class Handing { OneByOne, InRuns };
+
+inline std::string Build(const Run& run, engine::HtmlForm form,
+                         Handing handing = Handing::OneByOne) {
     engine::ShadedHtmlBuilder builder;
     builder.Begin(run.face, run.size, form);
-    for (const Step& step : run.steps)
-        builder.AddCharacter(step.character, step.colour, step.bold, step.italic);
+    if (handing == Handing::OneByOne) {
+        for (const Step& step : run.steps)
+            builder.AddCharacter(step.character, step.colour, step.bold, step.italic);
+        return builder.Finish();
+    }
+    for (std::size_t first = 0; first < run.steps.size();) {
+        const Step& step = run.steps[first];
+        std::string text;
+        std::vector<std::size_t> starts;
+        bool eachOneByte = true;
+        std::size_t last = first;
+        for (; last < run.steps.size(); ++last) {
+            const Step& next = run.steps[last];
+            if (next.colour != step.colour || next.bold != step.bold || next.italic != step.italic)
+                break;
+            starts.push_back(text.size());
+            text += next.character;
+            eachOneByte = eachOneByte && next.character.size() == 1;
+        }
+        starts.push_back(text.size());
+        if (eachOneByte) starts.clear();
+        builder.AddCharacters({text, starts}, step.colour, step.bold, step.italic);
+        first = last;
+    }
     return builder.Finish();
 }
 

@@ -132,11 +132,15 @@ void XDesktop::pointAt(const Program& program, int x, int y) {
     settle(program, 50);
 }
 
-Time XDesktop::click(const Program& program, int x, int y) {
+Time XDesktop::click(const Program& program, int x, int y, const std::string& held) {
     pointAt(program, x, y);
+    const KeyCode key =
+        held.empty() ? 0 : XKeysymToKeycode(display_, XStringToKeysym(held.c_str()));
     const Time sent = Now();
+    if (key != 0) XTestFakeKeyEvent(display_, key, True, 0);
     XTestFakeButtonEvent(display_, 1, True, 0);
     XTestFakeButtonEvent(display_, 1, False, 0);
+    if (key != 0) XTestFakeKeyEvent(display_, key, False, 0);
     XFlush(display_);
     return sent;
 }

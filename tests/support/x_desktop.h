@@ -56,9 +56,10 @@ public:
 
     // Moves the pointer to the point of the window (client coordinates), gives the window the
     // keyboard as a window manager does, and lets the motion's own repaints pass; then clicks
-    // there. Returns the time the press was sent.
+    // there, with the key `held` (a keysym such as "Shift_L") held down when one is named.
+    // Returns the time the press was sent.
     void pointAt(const Program& program, int x, int y);
-    Time click(const Program& program, int x, int y);
+    Time click(const Program& program, int x, int y, const std::string& held = {});
     // A key with or without Control held, as a keyboard sends it; the time it was sent.
     Time key(const std::string& keysym, bool control = false);
     void type(const std::string& digits);

@@ -1,6 +1,7 @@
 #include "engine/shaded_html.h"
 
 #include "engine/font_html_writer.h"
+#include "engine/gradient_html_writer.h"
 #include "engine/web_html.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ std::unique_ptr<HtmlWriter> WriterOf(HtmlForm form, std::string_view face,
                                      std::string_view sizeText) {
     switch (form) {
         case HtmlForm::Web: return std::make_unique<WebHtmlWriter>(face, sizeText);
+        case HtmlForm::Gradient: return std::make_unique<GradientHtmlWriter>(face, sizeText);
         case HtmlForm::Font: break;
     }
     return std::make_unique<FontHtmlWriter>(face, sizeText);

@@ -16,7 +16,8 @@ namespace engine {
 // - Font: the legacy <font> form (FontHtmlWriter), what the program has always written.
 // - Web: the same text as HTML5 spans (WebHtmlWriter), shown by a browser as it shows the font
 //   form.
-enum class HtmlForm { Font, Web };
+// - Gradient: the text whole in one element filled with a gradient (GradientHtmlWriter).
+enum class HtmlForm { Font, Web, Gradient };
 
 // Characters that lie back to back in one text, as those of a text box do: character k is
 // text[starts[k], starts[k + 1]); without starts, every byte of the text is a character.

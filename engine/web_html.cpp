@@ -25,9 +25,35 @@ void AddDeclaration(std::string& style, std::string_view declaration) {
 
 }  // namespace
 
-WebHtmlWriter::WebHtmlWriter(std::string_view face, std::string_view sizeText)
+WebText WebTextOf(const HtmlCharacter& character) {
+    if (character.text.size() == 1) {
+        const char c = character.text[0];
+        if (c == ' ') {
+            const std::string_view space = character.afterSpace ? kNbsp : " ";
+            return {space, space.size()};
+        }
+        if (c == '\t') return {kTabText, kTabText.size()};
+        const std::string_view entity = HtmlEntity(c);
+        if (!entity.empty()) return {entity, entity.size()};
+    }
+    return {character.text, 1};
+}
+
+WebFontStyle::WebFontStyle(std::string_view face, std::string_view sizeText)
     : family_(CssFontFamily(FaceOnOneLine(face)).value_or(std::string())),
-      size_(LegacyFontSizeKeyword(sizeText).value_or(std::string_view())) {
+      size_(LegacyFontSizeKeyword(sizeText).value_or(std::string_view())) {}
+
+std::string WebFontStyle::declarations(bool bold, bool italic) const {
+    std::string style;
+    if (!size_.empty()) AddDeclaration(style, "font-size:" + size_);
+    if (bold) AddDeclaration(style, kBold);
+    if (italic) AddDeclaration(style, kItalic);
+    if (!family_.empty()) AddDeclaration(style, "font-family:" + family_);
+    return style;
+}
+
+WebHtmlWriter::WebHtmlWriter(std::string_view face, std::string_view sizeText)
+    : font_(face, sizeText) {
     tags_.Begin("<font face=\"" + HtmlFaceText(face) + "\" size=" + std::string(sizeText) + '>');
 }
 
@@ -43,32 +69,13 @@ void WebHtmlWriter::Add(std::string_view html, std::size_t characters) {
 
 void WebHtmlWriter::Character(const HtmlCharacter& character) {
     tags_.Before(character, nullptr);
-    if (character.text.size() == 1) {
-        const char c = character.text[0];
-        if (c == ' ') {
-            const std::string_view space = character.afterSpace ? kNbsp : " ";
-            return Add(space, space.size());
-        }
-        if (c == '\t') return Add(kTabText, kTabText.size());
-        const std::string_view entity = HtmlEntity(c);
-        if (!entity.empty()) return Add(entity, entity.size());
-    }
-    Add(character.text, 1);
+    const WebText text = WebTextOf(character);
+    Add(text.html, text.characters);
 }
 
 void WebHtmlWriter::LineBreak() {
     tags_.Text();
     Add("<br>", 4);
-}
-
-// The family comes last: nothing in it can then reach another declaration.
-std::string WebHtmlWriter::outerStyle(bool bold, bool italic) const {
-    std::string style;
-    if (!size_.empty()) AddDeclaration(style, "font-size:" + size_);
-    if (bold) AddDeclaration(style, kBold);
-    if (italic) AddDeclaration(style, kItalic);
-    if (!family_.empty()) AddDeclaration(style, "font-family:" + family_);
-    return style;
 }
 
 std::string WebHtmlWriter::End() {
@@ -78,7 +85,8 @@ std::string WebHtmlWriter::End() {
     };
     const bool allBold = all(&HtmlOpenElements::Style::bold);
     const bool allItalic = all(&HtmlOpenElements::Style::italic);
-    std::string html = "<span style=\"" + AttributeText(outerStyle(allBold, allItalic)) + "\">";
+    std::string html =
+        "<span style=\"" + AttributeText(font_.declarations(allBold, allItalic)) + "\">";
     characters_ += CodePoints(html) + kSpanEnd.size();
     std::size_t length = html.size() + kSpanEnd.size();
     for (const Run& run : runs_) length += run.html.size() + 40;

@@ -17,8 +17,12 @@ QFont ToWidgetFont(const FontSpec& wanted);
 // For drawing into a 96-dpi image: the exact point size.
 QFont ToDrawingFont(const FontSpec& wanted);
 // The face a named face is shown in; the classic dialog face maps to a narrow metric-compatible
-// sans-serif.
+// sans-serif (ChooseDialogFace of the installed families).
 QString ResolveFace(const std::string& face);
+// Of the installed families, the one the classic dialog face is shown in: a face with Arial's
+// letter widths, for which the captions were laid out; else the one nearest to them in which the
+// widest caption fits its button; else the narrowest.
+QString ChooseDialogFace(const QStringList& installed);
 
 // The families of Qt's font list by their plain names, each once, in the order of the list.
 std::vector<std::string> PlainFamilies(const QStringList& families);

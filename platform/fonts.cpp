@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 #include <unordered_set>
@@ -6,8 +7,69 @@
 
 namespace platform {
 
+namespace {
+
+// Faces with the letter widths of Arial, for which the window's captions were laid out.
+const char* const kArialWidthFaces[] = {"Liberation Sans", "Arimo",     "Arial",
+                                        "Nimbus Sans",     "Helvetica", "FreeSans"};
+
+// The window's widest caption, and its width in bold at the controls' 11 pixels in a face of
+// Arial's widths; its button is 209 pixels wide. DejaVu Sans, the face a build from source may
+// have alone, takes 221.
+constexpr const char* kWidestCaption = "HTML Text Image Code to Clipboard";
+constexpr int kWidestCaptionWidth = 188;
+
+int WidestCaptionWidth(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(QString::fromLatin1(kWidestCaption));
+}
+
+bool CanShowCaptions(const QString& family) {
+    return !QFontDatabase::isPrivateFamily(family) && !QFontDatabase::isFixedPitch(family) &&
+           QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+}
+
+}  // namespace
+
+QString ChooseDialogFace(const QStringList& families) {
+    QStringList installed;
+    for (const std::string& family : PlainFamilies(families))
+        installed << QString::fromStdString(family);
+    for (const char* face : kArialWidthFaces)
+        if (installed.contains(QLatin1String(face))) return QLatin1String(face);
+    // Otherwise the face nearest to those widths in which the widest caption fits, or failing
+    // that the narrowest.
+    QString fitting, narrowest;
+    int fittingWidth = 0, narrowestWidth = 0;
+    for (const QString& family : installed) {
+        if (!CanShowCaptions(family)) continue;
+        const int width = WidestCaptionWidth(family);
+        if (width <= kWidestCaptionWidth && width > fittingWidth) {
+            fitting = family;
+            fittingWidth = width;
+        }
+        if (narrowest.isEmpty() || width < narrowestWidth) {
+            narrowest = family;
+            narrowestWidth = width;
+        }
+    }
+    return fitting.isEmpty() ? narrowest : fitting;
+}
+
+namespace {
+
+// Fonts are not installed while the program runs: the face is chosen once.
+const QString& DialogFace() {
+    static const QString face = ChooseDialogFace(QFontDatabase::families());
+    return face;
+}
+
+}  // namespace
+
 QString ResolveFace(const std::string& face) {
-    if (face == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+    if (face == "MS Sans Serif") return DialogFace();
     return QString::fromStdString(face);
 }
 
@@ -30,8 +92,7 @@ namespace {
 QFont BaseFont(const FontSpec& wanted) {
     QFont font;
     const QString face = ResolveFace(wanted.face);
-    if (!face.isEmpty())
-        font.setFamilies(QStringList() << face << QStringLiteral("Liberation Sans"));
+    if (!face.isEmpty()) font.setFamilies(QStringList() << face << DialogFace());
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     font.setStyleStrategy(QFont::PreferDefault);

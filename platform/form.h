@@ -10,6 +10,8 @@ class QWidget;
 
 namespace platform {
 
+class FramePlacement;
+
 // The window: a fixed-size drawing area with a caption, in which controls are placed.
 class Form : public Container {
 public:
@@ -21,7 +23,9 @@ public:
 
     void setCaption(const std::string& caption);
     void setBackColor(engine::ColourValue colour);
-    // Left and top edges of the whole window, frame included.
+    // Left and top edges of the whole window, frame included. Before the window is shown its
+    // frame is not known: the position is then taken for the frame's centre, as if the frame
+    // were the drawing area, and the frame is placed around that centre once it is known.
     void move(int left, int top);
     int left() const;
     int top() const;
@@ -37,6 +41,7 @@ public:
 
 private:
     std::unique_ptr<QWidget> window_;
+    FramePlacement* placement_;  // owned by the window
 };
 
 }  // namespace platform

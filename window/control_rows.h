@@ -141,7 +141,9 @@ inline constexpr ControlRow kRows[] = {
         .accessibleName("Picked colour")
         .description("The picked colour, its hex code shown beside it. Click it to rebuild the "
                      "tint strip from it."),
-    Row("Label6", Label, form, {128, 136, 97, 15}, "")
+    // The program's own font, as every control has: the desktop's, from 12 points, cut the code
+    // at the top and bottom.
+    Row("Label6", Label, form, {128, 136, 97, 15}, "", regular)
         .tip("Hex code of the last colour picked")
         .description("Hex code RRGGBB of the picked colour."),
     Row("Command3", Button, form, {16, 152, 97, 20}, "Paste Image", bold)
@@ -200,7 +202,8 @@ inline constexpr ControlRow kRows[] = {
         .description("The HTML size 1 to 7 of the HTML text; the text image is drawn at four times "
                      "it in points. Choosing one redraws the text image."),
     Row("Command13", Button, form, {16, 336, 209, 20}, "HTML Text Image Code to Clipboard", bold)
-        .tip("Copies the shaded text as HTML; Shift+click copies HTML5 spans"),
+        .tip("Copies the shaded text as HTML; Shift+click copies HTML5 spans, Ctrl+click the "
+             "text whole in one gradient-filled element"),
     // Opens the size panel.
     Row("Command16", Button, form, {16, 360, 209, 20}, "Shaded Image to Clipboard", bold)
         .tip("Copies a shaded picture of the blend, of a size you give"),

@@ -31,7 +31,9 @@ std::string HexCopied(std::string_view hex) {
 }
 
 std::string HtmlCopied(engine::HtmlForm form, std::size_t characters) {
-    const std::string_view kind = form == engine::HtmlForm::Web ? "HTML5" : "HTML";
+    const std::string_view kind = form == engine::HtmlForm::Web        ? "HTML5"
+                                  : form == engine::HtmlForm::Gradient ? "gradient HTML"
+                                                                       : "HTML";
     return std::string(kind) + ", " + Count(characters, "character");
 }
 

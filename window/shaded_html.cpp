@@ -52,9 +52,12 @@ std::string HtmlSourceText(const platform::TextBox& box) {
 
 // One run at a time: a click during a run asks for one more run once it has placed its text,
 // with the text, settings and form of that time, so two runs never write into one output.
-// Closing the window ends a run without placing anything. Shift with the click asks for HTML5.
+// Closing the window ends a run without placing anything. Shift with the click asks for HTML5,
+// Ctrl (with Shift or without) for the gradient text in one element.
 void hexcol_2::Command13_Click() {
-    htmlFormAsked_ = Command13.clickedWithShift() ? engine::HtmlForm::Web : engine::HtmlForm::Font;
+    htmlFormAsked_ = Command13.clickedWithControl() ? engine::HtmlForm::Gradient
+                     : Command13.clickedWithShift() ? engine::HtmlForm::Web
+                                                    : engine::HtmlForm::Font;
     const unsigned long long askedAt = services.clipboard.replacements();
     if (htmlRun_.running()) {
         htmlAgainAskedAt_ = askedAt;

@@ -24,6 +24,14 @@ struct Run {
     std::string face = "Times New Roman";
     double size = 3;
     std::vector<Step> steps;
+
+    // The toggles stay as they are through the run.
+    bool steady() const {
+        for (const Step& step : steps)
+            if (step.bold != steps.front().bold || step.italic != steps.front().italic)
+                return false;
+        return true;
+    }
 };
 
 std::string RedBarHex(int column) {
@@ -137,6 +145,8 @@ std::vector<Run> Runs() {
         Shaded("italic switched on during the run", "abcdef", "..iiii"),
         Shaded("toggles changing at every character", "abcdefgh ijk", "b.iB.bi."),
         Shaded("bold then italic", "abcdef", "bbbiii"),
+        Shaded("gradient glyphs", "MMMMMMMMMMMMMMMMMMMM", ".", "Liberation Sans", 7),
+        Shaded("words", "Shaded words read whole", "B", "Liberation Sans", 5),
     };
     const char* faces[] = {"Georgia, serif",
                            "\"Times New Roman\", Georgia, serif",
@@ -171,7 +181,9 @@ int main() {
     for (std::size_t i = 0; i < runs.size(); ++i) {
         std::cout << "{\"name\": " << Json(runs[i].name)
                   << ",\n \"font\": " << Json(Build(runs[i], engine::HtmlForm::Font))
-                  << ",\n \"web\": " << Json(Build(runs[i], engine::HtmlForm::Web)) << "}"
+                  << ",\n \"web\": " << Json(Build(runs[i], engine::HtmlForm::Web))
+                  << ",\n \"gradient\": " << Json(Build(runs[i], engine::HtmlForm::Gradient))
+                  << ",\n \"steady\": " << (runs[i].steady() ? "true" : "false") << "}"
                   << (i + 1 < runs.size() ? ",\n" : "\n");
     }
     std::cout << "]\n";

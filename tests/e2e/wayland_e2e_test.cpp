@@ -282,6 +282,27 @@ TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText)
         << html.value_or("(none)");
 }
 
+// Weston's fullscreen key centres the window at its size, and every control that shows a
+// picture turned black, and stayed black after the key again. What the window shows is painted
+// again at each change (the palette, the strip, the blend bar and the swatches, left of the text
+// box whose caret blinks).
+TEST_F(WaylandDesktopE2e, TheFullscreenKeyLeavesTheWindowShowingWhatItShowed) {
+    const QRect pictures(0, 0, 240, kClientSize.height());
+    const QImage before = wayland->screenshot().copy(pictures.translated(clientArea.topLeft()));
+    for (const char* when : {"in fullscreen", "after fullscreen"}) {
+        SCOPED_TRACE(when);
+        const QRect placed = clientArea;
+        clickAt(kTextBox);
+        EXPECT_TRUE(wayland->pressKeys("super+shift+f").succeeded());
+        ASSERT_TRUE(support::waitUntil([&] { return ClientArea(wayland->screenshot()) != placed; }))
+            << "the window did not move";
+        ASSERT_TRUE(waitUntilShown()) << "the window is gone; the program " << state();
+        EXPECT_EQ(clientArea.size(), kClientSize);
+        EXPECT_TRUE(wayland->screenshot().copy(pictures.translated(clientArea.topLeft())) ==
+                    before);
+    }
+}
+
 // Shift+click on Paste Image asks the desktop's portal to pick, here a portal of the test's own
 // on a private session bus; the window answers while the portal keeps it waiting.
 class PortalPickE2e : public WaylandE2e {

@@ -93,9 +93,9 @@ struct Step {
 };
 
 std::string BuildWeb(const std::vector<Step>& steps, const char* face = "Times New Roman",
-                     double size = 3) {
+                     double size = 3, HtmlForm form = HtmlForm::Web) {
     ShadedHtmlBuilder builder;
-    builder.Begin(face, size, HtmlForm::Web);
+    builder.Begin(face, size, form);
     for (const Step& step : steps)
         builder.AddCharacter(step.character, step.colour, step.bold, step.italic);
     return builder.Finish();
@@ -148,6 +148,61 @@ TEST(ShadedWebHtml, FaceAndSizeAreWrittenAsTheFontFormsAttributesReadBack) {
         {"Line\r\nFace", 1e300, R"(<span style="font-size:x-small;font-family:LineFace"></span>)"},
     };
     for (const Case& c : cases) EXPECT_EQ(BuildWeb({}, c.face, c.size), c.expected) << c.face;
+}
+
+// The gradient runs from the first character's colour to the last one's; the colour is the
+// middle character's (the earlier of two middles), line breaks not counted.
+TEST(ShadedGradientHtml, WritesTheTextWholeInOneElementFilledWithItsGradient) {
+    const auto Gradient = [](const char* middle, const char* first, const char* last) {
+        return std::string("color:#") + middle + ";background:linear-gradient(to right, #" + first +
+               ", #" + last +
+               ");-webkit-background-clip:text;background-clip:text;-webkit-text-fill-color:"
+               "transparent;";
+    };
+    const std::string font = "font-size:medium;font-family:Times New Roman";
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* face;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"one character",
+         {{"a", "123456"}},
+         "Times New Roman",
+         R"(<span style=")" + Gradient("123456", "123456", "123456") + font + R"(">a</span>)"},
+        {"the earlier of two middles, a break not counted",
+         {{"a", "AA0000"}, {"b", "BB0000"}, {"\r", "C00000"}, {"c", "CC0000"}, {"d", "DD0000"}},
+         "Times New Roman",
+         R"(<span style=")" + Gradient("BB0000", "AA0000", "DD0000") + font +
+             R"(">ab<br>cd</span>)"},
+        {"the entities, spaces and tab of the HTML5 form",
+         {{"<", "AA0000"}, {"\t", "AA0000"}, {" ", "AB0000"}, {" ", "AC0000"}, {"&", "AD0000"}},
+         "Times New Roman",
+         R"(<span style=")" + Gradient("AB0000", "AA0000", "AD0000") + font +
+             R"(">&lt;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; &nbsp;&amp;</span>)"},
+        {"bold and italic when every character has them",
+         {{"a", "AA0000", true, true}, {"b", "BB0000", true, true}},
+         "Times New Roman",
+         R"(<span style=")" + Gradient("AA0000", "AA0000", "BB0000") +
+             "font-size:medium;font-weight:bolder;font-style:italic;font-family:Times New Roman"
+             R"(">ab</span>)"},
+        {"no bold when one character has none",
+         {{"a", "AA0000", true}, {"b", "BB0000"}},
+         "Times New Roman",
+         R"(<span style=")" + Gradient("AA0000", "AA0000", "BB0000") + font + R"(">ab</span>)"},
+        {"line breaks alone take no colour",
+         {{"\r", "AA0000"}, {"\n", "BB0000"}, {"\n", "CC0000"}},
+         "Times New Roman",
+         R"(<span style=")" + font + R"("><br><br></span>)"},
+        {"a face that is no family list names none",
+         {{"\"", "AA0000"}},
+         "Arial; color: red",
+         R"(<span style=")" + Gradient("AA0000", "AA0000", "AA0000") +
+             R"(font-size:medium">&quot;</span>)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildWeb(c.steps, c.face, 3, HtmlForm::Gradient), c.expected) << c.name;
 }
 
 }  // namespace

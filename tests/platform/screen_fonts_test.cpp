@@ -35,6 +35,33 @@ TEST(ScreenFonts, FamiliesAreListedOnceByTheirPlainNames) {
     for (const Case& c : cases) EXPECT_EQ(platform::PlainFamilies(c.families), c.plain) << c.name;
 }
 
+// With only DejaVu fonts installed the dialog face fell back to DejaVu Sans, wider than the
+// captions were laid out for: "Hex to Clipboar". A face of Arial's widths is taken where there is
+// one, else the nearest face in which the widest caption fits.
+TEST(ScreenFonts, TheDialogFaceIsOneInWhichTheCaptionsFit) {
+    struct Case {
+        const char* name;
+        QStringList installed;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"Liberation Sans", {"DejaVu Sans", "Liberation Sans", "Nimbus Sans"}, "Liberation Sans"},
+        {"another face of Arial's widths, listed by foundry",
+         {"DejaVu Sans", "Nimbus Sans [urw]"},
+         "Nimbus Sans"},
+        {"a narrow face that fits",
+         {"DejaVu Sans", "Nimbus Sans Narrow", "C059"},
+         "Nimbus Sans Narrow"},
+        {"only DejaVu: the narrowest",
+         {"DejaVu Serif", "DejaVu Sans", "DejaVu Sans Mono"},
+         "DejaVu Sans"},
+    };
+    // The faces measured are those of fonts-dejavu-core and fonts-urw-base35.
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::ChooseDialogFace(c.installed).toStdString(), c.chosen) << c.name;
+    }
+}
+
 TEST(ScreenFonts, TheScreenListsEachInstalledFamilyOnceAsTheFontsKnowIt) {
     const std::vector<std::string> names = platform::QtScreen().fontNames();
     ASSERT_FALSE(names.empty());

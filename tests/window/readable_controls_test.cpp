@@ -1,6 +1,7 @@
 // Every text the window shows stands out from what is behind it, whatever style and palette the
 // desktop brings: read from the pixels the window shows, not from the colours asked for.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -253,6 +254,31 @@ TEST_F(ShownWindowTest, TheHexCodeStandsInTheMiddleOfItsBox) {
         EXPECT_LE(std::abs(left - right), 1)
             << left << " pixels left of the text, " << right << " right of it";
     }
+}
+
+// The box took the desktop's font, and a desktop font of 12 points or more cut the code at its
+// top and bottom: some red is left above and below the text, at any desktop font.
+TEST(HexCodeBox, ShowsTheWholeCodeUnderALargeDesktopFont) {
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(QFont(desktop.family(), 16));
+    StandInServices services;
+    hexcol_2 window(services.services());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.form.widget()));
+    window.Label6.setCaption("BB0000");
+    const QImage shown = window.Label6.widget()->grab().toImage();
+    QApplication::setFont(desktop);
+    const QRgb red = shown.pixel(0, 0) | 0xff000000;
+    int top = shown.height(), bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) | 0xff000000) != red) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LE(top, bottom) << "no text in the box";
+    EXPECT_GT(top, 0) << "the text is cut at the top";
+    EXPECT_LT(bottom, shown.height() - 1) << "the text is cut at the bottom";
 }
 
 }  // namespace

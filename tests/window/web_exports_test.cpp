@@ -128,6 +128,22 @@ TEST_F(WebExportTest, ShiftWithTheHtmlButtonGivesHtml5SpansAndTheSameRun) {
     EXPECT_EQ(qtServices.clipboard.text(), window::kNoHtmlText);
 }
 
+// Ctrl, with Shift or without, gives the text whole in one element: a gradient from the first
+// character's sample to the last one's, the middle one's colour for a browser that cannot clip.
+TEST_F(WebExportTest, CtrlWithTheHtmlButtonGivesTheTextWholeInAGradient) {
+    window->Text1.setText("Hi\r\na  b");
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        Click(window->Command13, modifiers);
+        EXPECT_EQ(qtServices.clipboard.text(),
+                  R"(<span style="color:#9E0000;background:linear-gradient(to right, #1F0000, )"
+                  R"(#FE0000);-webkit-background-clip:text;background-clip:text;)"
+                  R"(-webkit-text-fill-color:transparent;font-size:medium;)"
+                  R"(font-family:Times New Roman">Hi<br>a &nbsp;b</span>)");
+        EXPECT_EQ(window->Picture3.backColor(), MakeColour(254, 0, 0));
+    }
+}
+
 // A click during a run asks for the form it was made with, also when the run was Shift's.
 TEST_F(WebExportTest, AClickDuringARunGetsTheFormItAskedFor) {
     window->Text1.setText("ab");
@@ -143,9 +159,10 @@ TEST_F(WebExportTest, AClickDuringARunGetsTheFormItAskedFor) {
               R"(<font face="Times New Roman" size=3><font color="FE0000">c</font></font>)");
 }
 
-TEST_F(WebExportTest, BothHtmlFormsAreOfferedAsHtmlToo) {
+TEST_F(WebExportTest, EveryHtmlFormIsOfferedAsHtmlToo) {
     window->Text1.setText("ab");
-    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
         Click(window->Command13, modifiers);
         const std::string html = qtServices.clipboard.text();
         EXPECT_EQ(OfferedHtml().toStdString(), html);

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/huevane.xpm"
+#include "app/window_icon.h"
 #include "platform/qt_services.h"
 #include "window/hexcol_2.h"
 
@@ -41,13 +42,10 @@ int main(int argc, char* argv[]) {
     platform::QtServices services;
     window::hexcol_2 window(services.services());
     window.show();
-    // The installed icon theme has the drawing at every size, for task bars and switchers; the
-    // built-in one stands in when the program runs from its build directory. The theme is
-    // looked up once the window is on the screen: the lookup reads the theme's folders, which
-    // held the window back by 8 ms, longer than showing it takes.
-    QTimer::singleShot(0, [] {
-        QApplication::setWindowIcon(
-            QIcon::fromTheme(QStringLiteral("huevane"), QApplication::windowIcon()));
-    });
+    // The installed icons have the drawing at every size, for task bars and switchers; the
+    // built-in one stands in when the program runs from its build directory. They are looked up
+    // once the window is on the screen: the lookup reads folders, which would hold it back.
+    QTimer::singleShot(
+        0, [] { QApplication::setWindowIcon(app::InstalledIcon(QApplication::windowIcon())); });
     return QApplication::exec();
 }

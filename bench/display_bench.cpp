@@ -500,6 +500,68 @@ void BM_ShadedImage(benchmark::State& state) {
     bench::SetRatioTarget(state, 1.2);
 }
 
+// ---- Drag over the palette
+
+constexpr Rect kPicked{17, 105, 208, 46};  // the strip, the swatch and the hex text
+constexpr Rect kSwatch{17, 129, 95, 18};
+constexpr int kDragMoves = 300;
+constexpr double kMoveQuietMs = 5;
+
+// Points of the palette at which every move, the one back to the first included, picks another
+// colour than the move before.
+std::vector<Point> DragPath() {
+    const auto colour = [](Point p) { return engine::PalettePixel(p.x, p.y).value(); };
+    std::vector<Point> path;
+    for (int k = 0; path.size() < 64; ++k) {
+        const Point p{(k * 37) % engine::kPaletteWidth, (k * 23) % engine::kPaletteHeight};
+        if (path.empty() || colour(p) != colour(path.back())) path.push_back(p);
+    }
+    while (colour(path.back()) == colour(path.front())) path.pop_back();
+    return path;
+}
+
+// The processor time that a move of a drag round the path costs the program, all its threads,
+// each move sent once the last one has been painted; negative when one was not.
+double CpuPerMove(const Program& p, const std::vector<Point>& path) {
+    const auto to = [&](int k) {
+        const Point at = path[static_cast<std::size_t>(k) % path.size()];
+        return Point{kPaletteOrigin.x + at.x, kPaletteOrigin.y + at.y};
+    };
+    session->pointAt(p, to(0).x, to(0).y);
+    session->press(true);
+    session->settle(p, kQuietMs);
+    const double before = support::CpuMilliseconds(p.pid);
+    bool painted = true;
+    for (int k = 1; k <= kDragMoves && painted; ++k) {
+        session->moveTo(p, to(k).x, to(k).y);
+        painted = session->lastPainted(p, kPicked, kMoveQuietMs, 5000).has_value();
+    }
+    const double used = support::CpuMilliseconds(p.pid) - before;
+    session->press(false);
+    session->settle(p, kQuietMs);
+    return painted ? used / kDragMoves : -1;
+}
+
+void BM_DragMove(benchmark::State& state) {
+    state.SetLabel("drag move over the palette: CPU per motion event (floor: plain Qt)");
+    const std::vector<Point> path = DragPath();
+    Rounds rounds;
+    for (auto _ : state) {
+        Pair pair(state, {"drag"});
+        // More rounds than the others: a few hundred microseconds a move vary with the load.
+        for (int round = 0; round < 2 * kRounds - 1 && pair.ok(); ++round)
+            rounds.add(CpuPerMove(pair.program, path), CpuPerMove(pair.floor, path));
+        // Both picked the same colour at the drag's end.
+        if (pair.ok() &&
+            session->pixels(pair.program, kSwatch) != session->pixels(pair.floor, kSwatch))
+            state.SkipWithError("the floor picked another colour");
+        state.SetIterationTime(0.001);
+    }
+    if (!AllMeasured(state, rounds)) return;
+    ReportCounter(state, "cpu_ms_per_move", rounds);
+    bench::SetRatioTarget(state, 1.05, "cpu_ms_per_move");
+}
+
 // ---- Paste Image
 
 // A 4000 x 4000 PNG, as another program offers it: smooth colours, every pixel its own; with
@@ -609,6 +671,7 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     Register("Display/ShadedImage", BM_ShadedImage);
+    Register("Display/DragMove", BM_DragMove);
     Register("Display/PasteImage", BM_PasteImage);
     Register("Display/MemoryAfterPasteImage", BM_MemoryAfterPasteImage);
     Register("Display/MemoryAfterClearText", BM_MemoryAfterClearText);

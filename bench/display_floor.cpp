@@ -15,6 +15,8 @@
 //                                gradient as one row copied down and places it as PNG, encoded
 //                                once with libpng, rows filtered "up", at zlib level LEVEL
 //   paste-image                  "Paste Image" decodes the clipboard's PNG once and shows it
+//   drag                         the palette, the tint strip, the picked-colour swatch and the
+//                                hex text; a press or a drag on the palette picks its pixel
 #include <png.h>
 
 #include <QApplication>
@@ -38,6 +40,7 @@
 #include "engine/shaded_image.h"
 #include "floor_html.h"
 #include "floor_widgets.h"
+#include "picking_floor.h"
 #include "platform/qt_services.h"
 #include "platform/scroll_bar.h"
 #include "text_image_runs.h"
@@ -228,6 +231,8 @@ int main(int argc, char* argv[]) {
         HtmlRun(window, argv, argc == 7);
     } else if (mode == "shaded" && argc == 5) {
         ShadedImage(window, argv);
+    } else if (mode == "drag") {
+        static bench::PickingFloor floor(window);
     } else if (mode == "paste-image") {
         PasteImage(window);
     } else {

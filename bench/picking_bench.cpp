@@ -18,14 +18,13 @@
 #include "event_driving.h"
 #include "figures.h"
 #include "floor_widgets.h"
+#include "picking_floor.h"
 #include "platform/colour_conversion.h"
 #include "text_image_runs.h"
 #include "window/appearance.h"
 
 namespace {
 
-constexpr int kStripPixels = 207;
-constexpr int kStripRows = 15;
 constexpr int kBlendScale = 255;  // the bar's scale units; its 256th column sits at the edge
 constexpr QRgb kStart = 0xFF102030;
 constexpr QRgb kEnd = 0xFFF0E0D0;
@@ -35,16 +34,12 @@ QRgb Rgb(engine::ColourValue colour) { return platform::ToQRgb(colour); }
 
 // The engine's colours of a picture's columns in Qt's form, for the floors and the checks: the
 // tint strip of a picked colour and the blend bar between two colours.
-using Tints = std::array<QRgb, engine::kTintColumns>;
+using bench::HexText;
+using bench::kStripPixels;
+using bench::kStripRows;
+using bench::ShownRow;
+using bench::TintsOf;
 using Blend = std::array<QRgb, engine::kBlendColumns>;
-
-Tints TintsOf(QRgb picked) {
-    const engine::TintStrip strip = engine::TintStripColours(platform::FromQRgb(picked));
-    Tints tints{};
-    for (std::size_t column = 0; column < tints.size(); ++column)
-        tints[column] = Rgb(strip[column]);
-    return tints;
-}
 
 Blend BlendOf(QRgb start, QRgb end) {
     Blend blend{};
@@ -52,15 +47,6 @@ Blend BlendOf(QRgb start, QRgb end) {
         blend[static_cast<std::size_t>(column)] = Rgb(
             engine::BlendColumnColour(platform::FromQRgb(start), platform::FromQRgb(end), column));
     return blend;
-}
-
-// The strip's or the bar's screen pixels, for a floor that draws only those: the column of
-// `units` scale units under each pixel.
-std::array<QRgb, kStripPixels> ShownRow(const QRgb* columns, int units) {
-    std::array<QRgb, kStripPixels> row{};
-    for (int px = 0; px < kStripPixels; ++px)
-        row[static_cast<std::size_t>(px)] = columns[bench::ColumnAtPixel(px, kStripPixels, units)];
-    return row;
 }
 
 // Every column of the picture's image holds its colour, and every screen pixel shows one of the
@@ -82,10 +68,6 @@ bool PictureShows(const platform::PictureBox& picture, const Columns& columns, i
     return true;
 }
 
-QString HexText(QRgb colour) {
-    return QString::fromStdString(engine::ToHexText(platform::FromQRgb(colour)));
-}
-
 bool ShowsPick(window::hexcol_2& w, QRgb colour) {
     return Rgb(w.Picture3.backColor()) == colour &&
            w.Label6.caption() == HexText(colour).toStdString() &&
@@ -93,14 +75,6 @@ bool ShowsPick(window::hexcol_2& w, QRgb colour) {
 }
 
 // ---- Drag over the palette
-
-QImage PaletteImage() {
-    QImage image(engine::kPaletteWidth, engine::kPaletteHeight, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, Rgb(engine::PalettePixel(x, y)));
-    return image;
-}
 
 // A drag along points across the palette at which every move, the one from the last point back
 // to the first included, picks another colour than the move before; each move waited for until
@@ -139,72 +113,28 @@ private:
 
 void DragMove(benchmark::State& state) {
     window::hexcol_2& w = bench::TheWindow();
-    const QImage image = PaletteImage();
+    const QImage image = bench::PaletteImage();
     Drag drag(w.Picture1.clientWidget(), image,
               {w.Picture3.clientWidget(), w.Picture2.clientWidget(), w.Label6.widget()});
     for (auto _ : state) drag.move();
     if (!ShowsPick(w, image.pixel(drag.end(state)))) state.SkipWithError("the drag picked wrongly");
 }
 
-// The palette, the strip, the swatch and the hex text as plain widgets. A pick colours the
-// swatch, writes the hex text and draws the strip's shown pixels as one row copied down; a
-// click on the swatch draws the strip of its colour again.
-class PickingFloor {
-public:
-    PickingFloor() {
-        palette_->image = PaletteImage();
-        hex_->setGeometry(128, 136, 97, 15);
-        hex_->setAutoFillBackground(true);
-        hex_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        QPalette red = hex_->palette();
-        red.setColor(QPalette::Window, Qt::red);
-        hex_->setPalette(red);
-        palette_->onPress = palette_->onDrag = [this](QPoint p) {
-            if (palette_->image.rect().contains(p)) pick(palette_->image.pixel(p));
-        };
-        swatch_->onClick = [this] { drawStrip(swatch_->colour()); };
-        window_.showAndSettle();
-    }
-    void pick(QRgb colour) {
-        swatch_->setColour(colour);
-        hex_->setText(HexText(colour));
-        drawStrip(colour);
-    }
-    bool shows(QRgb colour) const {
-        const auto row = ShownRow(TintsOf(colour).data(), engine::kTintColumns);
-        for (int px = 0; px < kStripPixels; ++px)
-            if (strip_->image.pixel(px, window::kSamplingRow) != row[static_cast<std::size_t>(px)])
-                return false;
-        return swatch_->colour() == colour && hex_->text() == HexText(colour);
-    }
-
-    bench::FloorWindow window_;
-    bench::ImageView* palette_ = new bench::ImageView(&window_, {17, 17, 209, 79});
-    bench::ImageView* strip_ = new bench::ImageView(&window_, {17, 105, kStripPixels, kStripRows});
-    bench::Swatch* swatch_ = new bench::Swatch(&window_, {17, 129, 95, 18});
-    QLabel* hex_ = new QLabel(&window_);
-
-private:
-    void drawStrip(QRgb colour) {
-        bench::FillColumns(strip_->image,
-                           ShownRow(TintsOf(colour).data(), engine::kTintColumns).data());
-        strip_->update();
-    }
-};
-
 void DragMoveFloor(benchmark::State& state) {
-    PickingFloor floor;
-    Drag drag(floor.palette_, floor.palette_->image, {floor.swatch_, floor.hex_, floor.strip_});
+    bench::FloorWindow window;
+    bench::PickingFloor floor(window);
+    window.showAndSettle();
+    Drag drag(floor.palette, floor.palette->image, {floor.swatch, floor.hex, floor.strip});
     bench::TimeFloor(state, [&] { drag.move(); });
-    if (!floor.shows(floor.palette_->image.pixel(drag.end(state))))
+    if (!floor.shows(floor.palette->image.pixel(drag.end(state))))
         state.SkipWithError("the floor picked wrongly");
 }
 
 void BM_DragMove(benchmark::State& state) {
     state.SetLabel("drag move over the palette");
     DragMove(state);
+    // No target: the handler alone, where the real display's row times the whole move.
     if (!state.error_occurred()) DragMoveFloor(state);
-    bench::SetRatioTarget(state, 1.10);
 }
 BENCHMARK(BM_DragMove)->UseRealTime();
 
@@ -247,10 +177,12 @@ void BM_SwatchClick(benchmark::State& state) {
     if (!PictureShows(w.Picture2, TintsOf(kPicked), engine::kTintColumns))
         state.SkipWithError("wrong strip");
     if (state.error_occurred()) return;
-    PickingFloor floor;
+    bench::FloorWindow window;
+    bench::PickingFloor floor(window);
+    window.showAndSettle();
     floor.pick(kPicked);
     bench::Settle();
-    bench::TimeClicks(state, floor.swatch_, {floor.strip_}, true);
+    bench::TimeClicks(state, floor.swatch, {floor.strip}, true);
     if (!floor.shows(kPicked)) state.SkipWithError("the floor drew another strip");
 }
 BENCHMARK(BM_SwatchClick)->UseRealTime();

@@ -132,8 +132,7 @@ void BM_StartUp(benchmark::State& state) {
     StartInTurns(state, "start", window, floor);
     SetFigure(state, "median_ms", window.milliseconds, floor.milliseconds);
     SetFigure(state, "resident_MB", window.residentMb, floor.residentMb);
-    bench::SetRatioTarget(state, 1.15, "median_ms");
-    bench::SetRatioTarget(state, 1.06, "resident_MB");
+    // No targets: this times a probe of the window; the real display's row times the program.
 }
 
 // The bare window has nothing to run: its peak is that of its start-up.

@@ -1,6 +1,7 @@
 #include "engine/palette.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -41,10 +42,18 @@ ColourValue PalettePixel(int x, int y) {
     return MakeColour(Channel(h.red + b), Channel(h.green + b), Channel(h.blue + b));
 }
 
+// The pixels of PalettePixel, each column's hue and each row's brightness worked out once: the
+// window draws the palette as it starts.
 std::vector<ColourValue> PalettePicture() {
+    std::array<Hue, kPaletteWidth> hues;
+    for (int x = 0; x < kPaletteWidth; ++x) hues[static_cast<std::size_t>(x)] = PureHue(x);
     std::vector<ColourValue> pixels(static_cast<std::size_t>(kPaletteWidth) * kPaletteHeight);
-    for (int y = 0; y < kPaletteHeight; ++y)
-        for (int x = 0; x < kPaletteWidth; ++x) pixels[y * kPaletteWidth + x] = PalettePixel(x, y);
+    auto pixel = pixels.begin();
+    for (int y = 0; y < kPaletteHeight; ++y) {
+        const double b = Brightness(y);
+        for (const Hue& h : hues)
+            *pixel++ = MakeColour(Channel(h.red + b), Channel(h.green + b), Channel(h.blue + b));
+    }
     return pixels;
 }
 

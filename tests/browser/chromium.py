@@ -11,6 +11,19 @@ import tempfile
 SKIP = 77  # the exit code CTest reads as a skipped test
 
 
+def sandbox_can_work():
+    """Chromium's sandbox needs user namespaces, which a chroot, some containers and some
+    kernels refuse, or root's privileges to drop; without them the browser will not start."""
+    if os.geteuid() == 0:
+        return False
+    try:
+        return subprocess.run(["unshare", "--user", "true"], stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=10).returncode == 0
+    except (OSError, subprocess.SubprocessError):
+        return False
+
+
 def find_or_skip():
     path = shutil.which("chromium") or shutil.which("chromium-browser")
     if not path:
@@ -38,7 +51,10 @@ class Chromium:
             "--window-size=900,700",
         ]
         flags.append("--headless" if headless else "--ozone-platform=x11")
-        if os.geteuid() == 0:
+        # The sandbox keeps hostile web pages away from the machine; this browser only ever
+        # shows pages and clipboards the tests make themselves, from local files, with its
+        # network features off, so where the sandbox cannot work it runs without it.
+        if not sandbox_can_work():
             flags.append("--no-sandbox")
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen(

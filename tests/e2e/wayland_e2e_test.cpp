@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e_fixture.h"
@@ -180,11 +181,10 @@ TEST_F(WaylandE2e, SevenBySevenExportArrivesAndKeepsTheTextAnotherProgramCopied)
     EXPECT_TRUE(OnlyLosslessImages(wayland->types()));
 }
 
-// Where the title bar that Qt draws on Wayland has its maximise button, and a point of the bar
-// away from its buttons, from the window's drawing area (measured on a screenshot: the bar is
-// 30 pixels high, its buttons 18 pixels wide at its right end).
+// Where the title bar that Qt draws on Wayland has its maximise button, from the window's
+// drawing area (measured on a screenshot: the bar is 30 pixels high, its buttons 18 pixels wide
+// at its right end).
 constexpr QPoint kMaximiseButton{453, -15};
-constexpr QPoint kTitleBar{150, -15};
 constexpr QPoint kTextBox{360, 280};
 constexpr QPoint kHtmlToClipboard{120, 346};
 
@@ -229,11 +229,63 @@ TEST_F(WaylandRequestsE2e, TheWindowsAppIdNamesItsDesktopEntry) {
 class WaylandDesktopE2e : public WaylandE2e {
 protected:
     WaylandSession::Shell shell() const override { return WaylandSession::Shell::desktop; }
+
+    // libwayland then writes every message the program sends or receives to its log, so that
+    // a test sees when the program has answered the compositor.
+    support::ProcessEnvironment programEnvironment() override {
+        support::ProcessEnvironment environment = WaylandE2e::programEnvironment();
+        environment.set("WAYLAND_DEBUG", "client");
+        return environment;
+    }
+
+    // Where the program's log has the last message of this kind, sent by the program (" -> ")
+    // or received by it, and how many there are: the lines that hold every part.
+    struct Logged {
+        std::size_t count = 0, last = 0;
+    };
+    Logged logged(std::initializer_list<std::string_view> parts) const {
+        const std::string log = program->log();
+        Logged found;
+        for (std::size_t at = 0; at < log.size();) {
+            const std::size_t end = std::min(log.find('\n', at), log.size());
+            const std::string_view line(log.data() + at, end - at);
+            if (std::all_of(parts.begin(), parts.end(), [&](std::string_view part) {
+                    return line.find(part) != std::string_view::npos;
+                })) {
+                ++found.count;
+                found.last = at;
+            }
+            at = end + 1;
+        }
+        return found;
+    }
+
+    // An export by "HTML Text Image Code to Clipboard", plain or with Shift, reaches the
+    // clipboard: its text holds what was typed, in the form asked for.
+    void expectExported(const std::string& typed, bool web) {
+        const QPoint at = clientArea.topLeft() + kHtmlToClipboard;
+        std::vector<std::string> click{
+            "xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"};
+        if (web) {
+            click.insert(click.begin() + 4, {"keydown", "shift"});
+            click.insert(click.end(), {"keyup", "shift"});
+        }
+        EXPECT_TRUE(x11.run(click).succeeded());
+        std::optional<std::string> html;
+        EXPECT_TRUE(support::waitUntil([&] {
+            html = wayland->paste("text/plain");
+            return html && TextOfHtml(*html).find(typed) != std::string::npos &&
+                   (html->rfind("<font", 0) == 0) == !web;
+        })) << "clipboard text: "
+            << html.value_or("(none)");
+    }
 };
 
 struct StateRequest {
     const char* name;
     support::CommandResult (*request)(const WaylandSession& wayland, QRect clientArea);
+    // Refused by a new surface, which the window is shown on again; kept otherwise.
+    bool refused;
 };
 
 // The maximise button of a fixed-size window ended the program with a protocol error (its
@@ -245,41 +297,53 @@ TEST_F(WaylandDesktopE2e, MaximisingTheFixedSizeWindowEndedTheProgramAndItsText)
     const auto typing = x11.run({"xdotool", "type", "--delay", "20", "--", typed});
     ASSERT_TRUE(typing.succeeded()) << typing.describe();
 
+    // Not among them: a double click on the title bar, where Qt's title bar starts a move at
+    // each press (xdg_toplevel.move in the protocol log) and asks for no other state.
     const StateRequest requests[] = {
         {"the title bar's maximise button",
          [](const WaylandSession& session, QRect area) {
              return session.clickAt(area.topLeft() + kMaximiseButton);
-         }},
-        {"a double click on the title bar",
-         [](const WaylandSession& session, QRect area) {
-             return session.doubleClickAt(area.topLeft() + kTitleBar);
-         }},
+         },
+         true},
         {"Weston's maximise key",
          [](const WaylandSession& session, QRect area) {
              const auto focused = session.clickAt(area.topLeft() + kTextBox);
              return focused.succeeded() ? session.pressKeys("super+shift+m") : focused;
-         }},
+         },
+         true},
         {"Weston's fullscreen key",
          [](const WaylandSession& session, QRect area) {
              const auto focused = session.clickAt(area.topLeft() + kTextBox);
              return focused.succeeded() ? session.pressKeys("super+shift+f") : focused;
-         }},
+         },
+         false},
     };
+    bool web = false;
     for (const auto& request : requests) {
         SCOPED_TRACE(request.name);
+        const Logged toplevels = logged({" -> ", ".get_toplevel("});
+        const Logged answers = logged({" -> ", ".ack_configure("});
         const auto result = request.request(*wayland, clientArea);
         EXPECT_TRUE(result.succeeded()) << result.describe();
+        // The compositor's new state has reached the program and it has answered: a refused
+        // one with a new surface, itself configured, a kept one on the surface it has.
+        // The compositor's new state has reached the program and it has answered: a refused
+        // one with a new surface, configured and given the keyboard, a kept one on the surface
+        // it has.
+        ASSERT_TRUE(support::waitUntil([&] {
+            if (!program->running()) return true;
+            if (!request.refused) return logged({" -> ", ".ack_configure("}).count > answers.count;
+            const Logged created = logged({" -> ", ".get_toplevel("});
+            return created.count > toplevels.count &&
+                   logged({" -> ", ".ack_configure("}).last > created.last &&
+                   logged({"wl_keyboard@", ".enter("}).last > created.last;
+        })) << "the program did not answer the compositor";
         ASSERT_TRUE(waitUntilShown()) << "the window is gone; the program " << state();
         EXPECT_EQ(clientArea.size(), kClientSize);
+        // An export right after, in the other form than the last, so that it is seen to arrive.
+        web = !web;
+        expectExported(typed, web);
     }
-
-    clickAt(kHtmlToClipboard);
-    std::optional<std::string> html;
-    ASSERT_TRUE(support::waitUntil([&] {
-        html = wayland->paste("text/plain");
-        return html && TextOfHtml(*html).find(typed) != std::string::npos;
-    })) << "clipboard text: "
-        << html.value_or("(none)");
 }
 
 // Weston's fullscreen key centres the window at its size, and every control that shows a

@@ -98,19 +98,28 @@ bool WaylandSession::start(std::string* error) {
 }
 
 std::vector<std::string> WaylandSession::shellArguments(std::string* error) const {
-    if (shell_ == Shell::kiosk) return {"--shell=kiosk-shell.so", "--no-config"};
+    // Weston starts an on-screen keyboard as its input method, which Qt shows whenever a text
+    // box takes the focus: it covers part of the output, where the program's window may be
+    // placed, takes clicks meant for the window and runs of its grey, and gets the keys typed.
+    // A desktop with a keyboard of its own has none.
+    std::string config = "[input-method]\npath=\n";
     // The desktop's usual wallpaper has pixels of the window's own grey, which would be taken
     // for the window, and so would a closing window fading out while it is shown again
     // elsewhere.
+    if (shell_ == Shell::desktop)
+        config +=
+            "[shell]\nbackground-color=0xff000000\npanel-position=none\nanimation=none\n"
+            "close-animation=none\nstartup-animation=none\nfocus-animation=none\n";
     const std::string configPath = x11_.scratchPath("weston.ini");
-    std::ofstream config(configPath);
-    config << "[shell]\nbackground-color=0xff000000\npanel-position=none\nanimation=none\n"
-              "close-animation=none\nstartup-animation=none\nfocus-animation=none\n";
-    if (!config.flush()) {
+    std::ofstream file(configPath);
+    file << config;
+    if (!file.flush()) {
         *error = "cannot write " + configPath;
         return {};
     }
-    return {"--shell=desktop-shell.so", "--config=" + configPath};
+    const char* shell =
+        shell_ == Shell::kiosk ? "--shell=kiosk-shell.so" : "--shell=desktop-shell.so";
+    return {shell, "--config=" + configPath};
 }
 
 // Weston's X11 backend passes the X pointer's moves on as steps from where its own pointer
@@ -146,11 +155,6 @@ support::CommandResult WaylandSession::run(const std::vector<std::string>& argv)
 support::CommandResult WaylandSession::clickAt(QPoint at) const {
     return x11_.run(
         {"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
-}
-
-support::CommandResult WaylandSession::doubleClickAt(QPoint at) const {
-    return x11_.run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
-                     "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
 support::CommandResult WaylandSession::pressKeys(const std::string& keys) const {

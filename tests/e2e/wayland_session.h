@@ -49,9 +49,8 @@ public:
                                        const std::string& logName);
     support::CommandResult run(const std::vector<std::string>& argv) const;
 
-    // A left click, or two in quick succession, at a position of the output.
+    // A left click at a position of the output.
     support::CommandResult clickAt(QPoint at) const;
-    support::CommandResult doubleClickAt(QPoint at) const;
     // Keys pressed together, in xdotool's names: "super+shift+m".
     support::CommandResult pressKeys(const std::string& keys) const;
     QImage screenshot() const;

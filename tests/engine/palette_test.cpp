@@ -201,6 +201,15 @@ TEST(PalettePixel, EveryPixelIsTheExactValueRoundedAndLimited) {
     EXPECT_GT(checked, 3 * kPaletteWidth * kPaletteHeight * 9 / 10);
 }
 
+TEST(PalettePicture, HoldsThePixelOfEveryPlaceRowByRow) {
+    const std::vector<engine::ColourValue> picture = engine::PalettePicture();
+    ASSERT_EQ(picture.size(), static_cast<std::size_t>(kPaletteWidth) * kPaletteHeight);
+    for (int y = 0; y < kPaletteHeight; ++y)
+        for (int x = 0; x < kPaletteWidth; ++x)
+            ASSERT_EQ(picture[static_cast<std::size_t>(y * kPaletteWidth + x)], PalettePixel(x, y))
+                << "column " << x << ", row " << y;
+}
+
 TEST(PalettePixel, EveryChannelGetsDarkerDownEachColumn) {
     for (int x = 0; x < kPaletteWidth; ++x) {
         for (int y = 1; y < kPaletteHeight; ++y) {

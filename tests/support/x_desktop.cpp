@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +54,19 @@ bool Intersects(const XRectangle& a, Rect b) {
 }
 
 }  // namespace
+
+double CpuMilliseconds(pid_t pid) {
+    namespace fs = std::filesystem;
+    double nanoseconds = 0;
+    std::error_code ignored;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu) nanoseconds += onCpu;
+    }
+    return nanoseconds / 1e6;
+}
 
 double ResidentMb(pid_t pid) { return StatusMb(pid, "VmRSS"); }
 double PeakResidentMb(pid_t pid) { return StatusMb(pid, "VmHWM"); }
@@ -143,6 +157,16 @@ Time XDesktop::click(const Program& program, int x, int y, const std::string& he
     if (key != 0) XTestFakeKeyEvent(display_, key, False, 0);
     XFlush(display_);
     return sent;
+}
+
+void XDesktop::press(bool down) {
+    XTestFakeButtonEvent(display_, 1, down ? True : False, 0);
+    XFlush(display_);
+}
+
+void XDesktop::moveTo(const Program& program, int x, int y) {
+    XTestFakeMotionEvent(display_, -1, program.left + x, program.top + y, 0);
+    XFlush(display_);
 }
 
 Time XDesktop::key(const std::string& keysym, bool control) {

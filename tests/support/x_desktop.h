@@ -38,6 +38,9 @@ struct Program {
 // Resident memory of a process now and at its peak, in MB, from /proc (0 where missing).
 double ResidentMb(pid_t pid);
 double PeakResidentMb(pid_t pid);
+// The processor time all threads of a process have had so far, in milliseconds, from the
+// scheduler's count in nanoseconds (0 where missing).
+double CpuMilliseconds(pid_t pid);
 
 class XDesktop {
 public:
@@ -60,6 +63,10 @@ public:
     // Returns the time the press was sent.
     void pointAt(const Program& program, int x, int y);
     Time click(const Program& program, int x, int y, const std::string& held = {});
+    // The left button pressed or released where the pointer is, and the pointer moved with it
+    // held, to a point of the window; each sent at once.
+    void press(bool down);
+    void moveTo(const Program& program, int x, int y);
     // A key with or without Control held, as a keyboard sends it; the time it was sent.
     Time key(const std::string& keysym, bool control = false);
     void type(const std::string& digits);

@@ -470,9 +470,12 @@ bool PngOfSide(const std::string& png, int side) {
     return number(16) == side && number(20) == side;
 }
 
-void BM_ShadedImage(benchmark::State& state) {
-    state.SetLabel("shaded image 1530 x 1530, click to PNG received (zlib " +
-                   std::to_string(platform::kPngZlibLevel) + ", rows up)");
+// Each program presses the button when the other one's image is on the clipboard or, `again`,
+// twice in a row, the second press timed: its own image is then on the clipboard.
+void ShadedImageRounds(benchmark::State& state, bool again) {
+    state.SetLabel("shaded image 1530 x 1530" + std::string(again ? " again" : "") +
+                   ", click to PNG received (zlib " + std::to_string(platform::kPngZlibLevel) +
+                   ", rows up)");
     Rounds rounds;
     std::string png, floorPng;
     for (auto _ : state) {
@@ -487,9 +490,12 @@ void BM_ShadedImage(benchmark::State& state) {
             session->type("1530");
         }
         session->settle(pair.program, kQuietMs);
-        for (int round = 0; round < kRounds; ++round)
-            rounds.add(ClickToPasted(pair.program, kPanelButton, "image/png", &png),
-                       ClickToPasted(pair.floor, kPanelButton, "image/png", &floorPng));
+        for (int round = 0; round < kRounds; ++round) {
+            if (again) ClickToPasted(pair.program, kPanelButton, "image/png", &png);
+            const double figure = ClickToPasted(pair.program, kPanelButton, "image/png", &png);
+            if (again) ClickToPasted(pair.floor, kPanelButton, "image/png", &floorPng);
+            rounds.add(figure, ClickToPasted(pair.floor, kPanelButton, "image/png", &floorPng));
+        }
         if (!PngOfSide(png, 1530) || !PngOfSide(floorPng, 1530))
             state.SkipWithError("no 1530 x 1530 PNG");
     }
@@ -499,6 +505,9 @@ void BM_ShadedImage(benchmark::State& state) {
     state.counters["floor_png_KB"] = static_cast<double>(floorPng.size()) / 1024;
     bench::SetRatioTarget(state, 1.2);
 }
+
+void BM_ShadedImage(benchmark::State& state) { ShadedImageRounds(state, false); }
+void BM_ShadedImageAgain(benchmark::State& state) { ShadedImageRounds(state, true); }
 
 // ---- Drag over the palette
 
@@ -671,6 +680,7 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     Register("Display/ShadedImage", BM_ShadedImage);
+    Register("Display/ShadedImageAgain", BM_ShadedImageAgain);
     Register("Display/DragMove", BM_DragMove);
     Register("Display/PasteImage", BM_PasteImage);
     Register("Display/MemoryAfterPasteImage", BM_MemoryAfterPasteImage);

@@ -38,9 +38,9 @@ std::optional<ReadColour> FromHexDigits(std::string_view digits) {
         return std::nullopt;
     const std::size_t size = digits.size();
     if (size != 3 && size != 4 && size != 6 && size != 8) return std::nullopt;
-    const bool short_form = size <= 4;
+    const bool shortForm = size <= 4;
     const auto channel = [&](std::size_t i) {
-        if (short_form) return HexDigit(digits[i]) * 17;
+        if (shortForm) return HexDigit(digits[i]) * 17;
         return HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]);
     };
     const bool hasAlpha = size == 4 || size == 8;

@@ -85,7 +85,18 @@ void PersistentImage::setBackColor(ColourValue colour) {
 }
 
 void PersistentImage::clear() {
-    p_->image.fill(ToQRgb(backColor_));
+    QImage& image = p_->image;
+    if (image.isDetached()) {
+        image.fill(ToQRgb(backColor_));
+    } else {
+        // Shared with a picture handed out (an export on the clipboard): a new image, rather than
+        // a copy of every pixel that is about to be painted over.
+        QImage fresh(image.size(), image.format());
+        fresh.setDotsPerMeterX(image.dotsPerMeterX());
+        fresh.setDotsPerMeterY(image.dotsPerMeterY());
+        fresh.fill(ToQRgb(backColor_));
+        image = std::move(fresh);
+    }
     shown_.forgetDrawing();
     currentX_ = 0;
     currentY_ = 0;
@@ -216,10 +227,9 @@ void PersistentImage::setPicture(const Bitmap& picture) {
     imageChanged();
 }
 
-Bitmap PersistentImage::image() const {
-    QImage copy = p_->image.copy();
-    return Bitmap(std::move(copy));
-}
+// The picture shares the pixels: drawing into the image later detaches it from them first, so the
+// picture never changes, and one that is only placed on the clipboard costs no copy.
+Bitmap PersistentImage::image() const { return Bitmap(p_->image); }
 
 const QImage& PersistentImage::shownImage() const { return p_->image; }
 

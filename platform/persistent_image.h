@@ -81,7 +81,7 @@ public:
     void setPicture(const Bitmap& picture);
     // The picture as it is held: the same pixels as the image until something is drawn.
     const Bitmap& picture() const { return picture_; }
-    Bitmap image() const;  // a copy of the image
+    Bitmap image() const;  // the image as it is now; later drawing does not change it
 
     // What a picture box shows: the image, and in a user scale which pixel shows where.
     const QImage& shownImage() const;

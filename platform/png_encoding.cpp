@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QImage>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -45,10 +49,26 @@ bool Write(const QImage& image, bool alpha, QByteArray& bytes) {
     return true;
 }
 
+// Code that ran before in this process (which one, a profile did not tell) may leave the upper
+// halves of the AVX registers in use. Many Intel processors then make every SSE instruction wait
+// on them, and zlib's SSE code, most of an encode, ran 2.7 times slower (27 ms against 10 for a
+// 1530 x 1530 gradient) when an export followed another within a second or two. Clearing them
+// before the encode costs nothing.
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void ClearUpperVectorHalves() { _mm256_zeroupper(); }
+void BeforeSseCode() {
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) ClearUpperVectorHalves();
+}
+#else
+void BeforeSseCode() {}
+#endif
+
 }  // namespace
 
 QByteArray EncodePng(const QImage& image) {
     if (image.isNull()) return {};
+    BeforeSseCode();
     const bool alpha = image.hasAlphaChannel();
     const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     const QImage rows = image.format() == format ? image : image.convertToFormat(format);

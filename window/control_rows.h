@@ -108,7 +108,8 @@ inline constexpr ControlRow kRows[] = {
         .tip("Palette: press or drag to pick a colour")
         .accessibleName("Palette")
         .description("Every hue across, lighter towards the top and darker towards the bottom. "
-                     "Press or drag on it to pick the colour under the pointer."),
+                     "Press or drag on it to pick the colour under the pointer, or move the pick "
+                     "point with the arrow keys, ten pixels with Shift."),
     // The viewport's black backdrop.
     Row("Picture6", PlainPicture, "Picture1", {0, 0, 209, 81})
         .hidden()
@@ -118,7 +119,7 @@ inline constexpr ControlRow kRows[] = {
         .tip("Pasted image: press or drag to pick; wheel or Shift+wheel to move it")
         .accessibleName("Pasted image")
         .description("The image from Paste Image. Press or drag on it to pick the colour under the "
-                     "pointer."),
+                     "pointer, or move the pick point with the arrow keys."),
     Row("VScroll1", VerticalBar, form, {16, 16, 17, 65})
         .hidden()
         .tip("Moves the pasted image up and down")
@@ -135,7 +136,8 @@ inline constexpr ControlRow kRows[] = {
         .tip("Tints and shades of the picked colour: press or drag to pick one")
         .accessibleName("Tint strip")
         .description("Lighter tints of the picked colour on the left, darker shades on the right. "
-                     "Press or drag on it to pick one; the strip stays as it is."),
+                     "Press or drag on it, or move the pick point with the arrow keys, to pick "
+                     "one; the strip stays as it is."),
     Row("Picture3", Picture, form, {16, 128, 97, 20})
         .tip("Picked colour: click to rebuild the tint strip from it")
         .accessibleName("Picked colour")
@@ -166,7 +168,8 @@ inline constexpr ControlRow kRows[] = {
         .tip("Blend from start to end colour: press or drag to pick from it")
         .accessibleName("Blend bar")
         .description("The blend from the start colour on the left to the end colour on the right. "
-                     "Press or drag on it to pick a colour of the blend."),
+                     "Press or drag on it, or move the pick point with the arrow keys, to pick a "
+                     "colour of the blend."),
     Row("Picture10", Picture, form, {16, 256, 25, 20})
         .tip("Start colour: click to pick it")
         .accessibleName("Start colour")

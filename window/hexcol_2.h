@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/colour.h"
 #include "engine/shaded_html.h"
@@ -222,6 +223,15 @@ private:
     unsigned long long htmlAgainAskedAt_ = 0;
     // The form the last click on the HTML button asked for: Shift asks for the HTML5 one.
     engine::HtmlForm htmlFormAsked_ = engine::HtmlForm::Font;
+    // What the shaded image surface holds, as drawn last, and its change count just after.
+    struct ShadedDrawing {
+        int width, height;
+        bool horizontal;
+        std::vector<ColourValue> lines;
+        unsigned long long changes;
+        bool operator==(const ShadedDrawing&) const = default;
+    };
+    std::optional<ShadedDrawing> shadedDrawn_;
 };
 
 }  // namespace window

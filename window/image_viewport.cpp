@@ -48,6 +48,7 @@ void hexcol_2::Command3_Click() {
     Command5.setVisible(true);
     Picture4.setVisible(true);
     Picture6.setVisible(true);
+    Picture1.setTabStop(false);  // covered: the keys pick from the image
     Picture5.move(kBarStrip, 0);
     const platform::PictureOrText pasted = services.clipboard.pictureOrText();
     Picture5.setPicture(pasted.picture);
@@ -69,6 +70,7 @@ void hexcol_2::Command5_Click() {
     if (!shown && Command5.caption() != kHidesImage) return;
     platform::Control* const viewport[] = {&VScroll1, &HScroll1, &Picture4, &Picture5, &Picture6};
     for (platform::Control* control : viewport) control->setVisible(!shown);
+    Picture1.setTabStop(shown);
     Command5.setCaption(shown ? kHidesImage : kShowsImage);
 }
 

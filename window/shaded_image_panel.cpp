@@ -101,18 +101,25 @@ std::vector<ColourValue> hexcol_2::shadedLineColours(int length) const {
 
 // Every line crosses the whole surface, so no pixel of its red background is left. The plan's
 // colours are laid out along the axis first; a horizontal gradient is then drawn as one row
-// copied down, a vertical one row by row.
+// copied down, a vertical one row by row. The same image asked for again, with nothing drawn
+// on the surface since, is the image it holds: drawing it anew would first take a new image,
+// for the one the last export placed still shares its pixels.
 void hexcol_2::drawShadedImage(int width, int height) {
+    const bool horizontal = Option1.selected();
+    ShadedDrawing drawing{width, height, horizontal, shadedLineColours(horizontal ? width : height),
+                          Picture14.changes()};
+    if (drawing == shadedDrawn_) return;
     Picture14.clear();
     Picture14.resize(width, height);
-    const bool horizontal = Option1.selected();
-    const std::vector<ColourValue> lines = shadedLineColours(horizontal ? width : height);
+    const std::vector<ColourValue>& lines = drawing.lines;
     if (horizontal) {
         Picture14.fillColumns(0, 0, height - 1, lines);
     } else {
         for (int y = 0; y < height; ++y)
             Picture14.fillBox(0, y, width - 1, y, lines[static_cast<std::size_t>(y)]);
     }
+    drawing.changes = Picture14.changes();
+    shadedDrawn_ = std::move(drawing);
 }
 
 }  // namespace window

@@ -466,6 +466,41 @@ TEST_F(ControlTest, PictureGrowsWithTheBackgroundAndKeepsItsDrawing) {
     EXPECT_EQ(picture.image().height(), 400);
 }
 
+// The image handed out shares the picture's pixels until the next drawing, which must not reach
+// it: every way of drawing is tried on a picture handed out before it.
+TEST_F(ControlTest, AnImageHandedOutStaysAsItWasWhateverIsDrawnAfter) {
+    const engine::ColourValue blue(0xFF0000), back(0x010203);
+    struct Drawing {
+        const char* name;
+        std::function<void(platform::PictureBox&)> draw;
+    };
+    const Drawing drawings[] = {
+        {"a box", [&](platform::PictureBox& p) { p.fillBox(0, 0, 9, 9, back); }},
+        {"a line", [&](platform::PictureBox& p) { p.verticalLine(5, 0, 20, back); }},
+        {"columns",
+         [&](platform::PictureBox& p) {
+             const std::vector<engine::ColourValue> colours(20, back);
+             p.fillColumns(0, 0, 19, colours);
+         }},
+        {"a text", [](platform::PictureBox& p) { platform_test::Print(p, "WWWW"); }},
+        {"clearing", [](platform::PictureBox& p) { p.clear(); }},
+        {"a new size", [](platform::PictureBox& p) { p.resize(40, 40); }},
+    };
+    for (const Drawing& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        platform::PictureBox picture(form, false);
+        picture.setGeometry(0, 0, 20, 20);
+        picture.setBackColor(back);
+        picture.setForeColor(back);
+        picture.fillBox(0, 0, 19, 19, blue);
+        const platform::Bitmap handedOut = picture.image();
+        drawing.draw(picture);
+        EXPECT_FALSE(picture.image().toQImage() == handedOut.toQImage()) << "nothing was drawn";
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) ASSERT_EQ(handedOut.pixel(x, y), blue) << x << ", " << y;
+    }
+}
+
 TEST_F(ControlTest, TextBoxReadsLinesWithCarriageReturnAndLineFeed) {
     platform::TextBox box(form, true);
     box.setGeometry(0, 0, 225, 97);

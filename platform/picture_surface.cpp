@@ -181,10 +181,12 @@ QRect PictureSurface::seenArea() const {
     return seen.isEmpty() ? rect() : seen.boundingRect();
 }
 
-// Focus shows the pick point, in the middle of what is seen until the box is first pressed.
+// Focus shows the pick point: where the box was last pressed, or in the middle of what is seen
+// when it has not been pressed yet or that place is out of sight.
 void PictureSurface::focusChanged() {
     if (!keyboardPicking_) return;
-    if (!pickPoint_) pickPoint_ = seenArea().center();
+    const QRect seen = seenArea();
+    if (!pickPoint_ || !seen.contains(*pickPoint_)) pickPoint_ = seen.center();
     update();
 }
 
@@ -231,12 +233,13 @@ void PictureSurface::wheelEvent(QWheelEvent* event) {
 void PictureSurface::mousePressEvent(QMouseEvent* event) {
     event->accept();
     pressed_ = true;
-    if (keyboardPicking_ && rect().contains(pixelUnder(*event))) {
-        pickPoint_ = pixelUnder(*event);
+    const QPoint pixel = pixelUnder(*event);
+    if (keyboardPicking_ && rect().contains(pixel)) {
+        pickPoint_ = pixel;
         update();
     }
     deliverMouse(box_.onMouseDown, ButtonNumber(event->button()), ShiftState(event->modifiers()),
-                 pixelUnder(*event));
+                 pixel);
 }
 
 void PictureSurface::mouseMoveEvent(QMouseEvent* event) {
@@ -249,9 +252,7 @@ void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     deliverMouse(box_.onMouseUp, ButtonNumber(event->button()), ShiftState(event->modifiers()),
                  pixelUnder(*event));
-    const QPointF at = pixelUnder(*event);
-    const bool inside = rect().contains(
-        QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+    const bool inside = rect().contains(pixelUnder(*event));
     if (pressed_ && inside && event->buttons() == Qt::NoButton) {
         pressed_ = false;
         Fire(box_.onClick);

@@ -47,6 +47,7 @@ public:
     void bringToFront();
     // Gives the control the keyboard focus, or gives it the focus once its window is shown.
     void setFocus();
+    bool hasFocus() const;
 
     // Whether the control takes the keyboard focus, by Tab or otherwise. A control the user
     // cannot see, outside the drawing area or covered by another, should not.

@@ -211,6 +211,4 @@ void TextBox::select(int start, int length) {
     }
 }
 
-bool TextBox::hasFocus() const { return widget()->hasFocus(); }
-
 }  // namespace platform

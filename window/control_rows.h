@@ -105,7 +105,7 @@ constexpr ControlRow Row(const char* name, ControlKind kind, const char* contain
 inline constexpr ControlRow kRows[] = {
     // The colour sources, and the image viewport that covers the palette after Paste Image.
     Row("Picture1", Picture, form, {16, 16, 211, 81})
-        .tip("Palette: press or drag to pick a colour")
+        .tip("Palette: press or drag to pick a colour; with the focus, the arrow keys pick")
         .accessibleName("Palette")
         .description("Every hue across, lighter towards the top and darker towards the bottom. "
                      "Press or drag on it to pick the colour under the pointer, or move the pick "
@@ -116,7 +116,8 @@ inline constexpr ControlRow kRows[] = {
         .tip("Pasted image: wheel or Shift+wheel to move it"),
     Row("Picture5", PlainPicture, "Picture6", {16, 0, 73, 49})
         .hidden()
-        .tip("Pasted image: press or drag to pick; wheel or Shift+wheel to move it")
+        .tip("Pasted image: press or drag to pick, or the arrow keys with the focus; wheel or "
+             "Shift+wheel to move it")
         .accessibleName("Pasted image")
         .description("The image from Paste Image. Press or drag on it to pick the colour under the "
                      "pointer, or move the pick point with the arrow keys."),
@@ -133,7 +134,8 @@ inline constexpr ControlRow kRows[] = {
     // The corner between the two bars does nothing and says nothing.
     Row("Picture4", Picture, form, {16, 80, 17, 17}).hidden().helper(),
     Row("Picture2", Picture, form, {16, 104, 209, 17})
-        .tip("Tints and shades of the picked colour: press or drag to pick one")
+        .tip("Tints and shades of the picked colour: press or drag to pick one, or the arrow keys "
+             "with the focus")
         .accessibleName("Tint strip")
         .description("Lighter tints of the picked colour on the left, darker shades on the right. "
                      "Press or drag on it, or move the pick point with the arrow keys, to pick "
@@ -165,7 +167,8 @@ inline constexpr ControlRow kRows[] = {
         .tip("Makes the picked colour the text image's background"),
     // The blend bar and its two ends.
     Row("Picture12", Picture, form, {16, 232, 209, 17})
-        .tip("Blend from start to end colour: press or drag to pick from it")
+        .tip("Blend from start to end colour: press or drag to pick from it, or the arrow keys "
+             "with the focus")
         .accessibleName("Blend bar")
         .description("The blend from the start colour on the left to the end colour on the right. "
                      "Press or drag on it, or move the pick point with the arrow keys, to pick a "

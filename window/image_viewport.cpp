@@ -61,6 +61,13 @@ void hexcol_2::Command3_Click() {
     VScroll1.setValue(0);
     HScroll1.setValue(-kBarStrip);
     Picture5.setVisible(true);
+    takeFocusOffThePalette();
+}
+
+// The arrow keys of a focused palette under the viewport would pick from a picture the user no
+// longer sees: the pasted image takes the focus over.
+void hexcol_2::takeFocusOffThePalette() {
+    if (Picture1.hasFocus()) Picture5.setFocus();
 }
 
 // Hiding leaves the image, its place and the bars' values as they are, so that showing it again
@@ -72,6 +79,7 @@ void hexcol_2::Command5_Click() {
     for (platform::Control* control : viewport) control->setVisible(!shown);
     Picture1.setTabStop(shown);
     Command5.setCaption(shown ? kHidesImage : kShowsImage);
+    if (!shown) takeFocusOffThePalette();
 }
 
 // Both while the thumb is dragged and after every change, so the image follows the thumb.

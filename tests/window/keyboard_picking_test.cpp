@@ -121,6 +121,28 @@ TEST_F(KeyboardPickingTest, ArrowKeysMoveThePickPointAndPickThereAsAPressWould) 
     }
 }
 
+// A palette that has the focus when the viewport covers it, by Paste Image or the toggle, hands
+// the focus to the pasted image: its keys would pick from a picture no longer seen.
+TEST_F(KeyboardPickingTest, TheKeysNeverPickFromAPaletteThePastedImageCovers) {
+    for (const char* cover : {"Paste Image", "the toggle back to the image"}) {
+        SCOPED_TRACE(cover);
+        if (std::string(cover) == "Paste Image") {
+            window->Picture1.widget()->setFocus(Qt::TabFocusReason);
+            pasteThePattern();
+        } else {
+            window->Command5.press();  // back to the palette
+            window->Picture1.widget()->setFocus(Qt::TabFocusReason);
+            window->Command5.press();  // the image again
+        }
+        ASSERT_FALSE(window->Picture1.hasFocus());
+        ASSERT_TRUE(window->Picture5.hasFocus());
+        forgetPick();
+        key(Qt::Key_Right);
+        const Pixel at = *window->Picture5.pickPoint();
+        EXPECT_EQ(picked().swatch, window->Picture5.point(at.x, at.y));
+    }
+}
+
 // Focus puts the point in the middle of what is seen; from then on it stays there, and a press
 // of the mouse moves it to the pixel pressed.
 TEST_F(KeyboardPickingTest, ThePointStartsInTheMiddleStaysInSightAndFollowsTheMouse) {

@@ -56,6 +56,9 @@ void Control::applyFont(const QFont& font) { widget()->setFont(font); }
 
 void Control::bringToFront() { widget()->raise(); }
 
+void Control::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
+bool Control::hasFocus() const { return widget()->hasFocus(); }
+
 // Turning the tab stop off keeps the kind's own focus policy for when it is turned on again.
 void Control::setTabStop(bool tabStop) {
     const Qt::FocusPolicy policy = widget()->focusPolicy();

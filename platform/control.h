@@ -45,6 +45,9 @@ public:
 
     // Brings the control in front of its siblings.
     void bringToFront();
+    // Gives the control the keyboard focus, or gives it the focus once its window is shown.
+    void setFocus();
+    bool hasFocus() const;
 
     // Whether the control takes the keyboard focus, by Tab or otherwise. A control the user
     // cannot see, outside the drawing area or covered by another, should not.

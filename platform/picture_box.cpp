@@ -10,6 +10,7 @@ PictureBox::PictureBox(Container& parent, bool border)
     : Control(new PictureFrame(parent.clientWidget(), border ? 1 : 0)),
       surface_(new PictureSurface(widget(), *this)),
       border_(border ? 1 : 0) {
+    static_cast<PictureFrame*>(widget())->setSurface(surface_);
     surface_->move(border_, border_);
     widget()->show();
     surface_->show();
@@ -43,6 +44,17 @@ void PictureBox::setHint(const std::string& text, int left, int top, int width, 
 }
 
 std::string PictureBox::hint() const { return surface_->hint().toStdString(); }
+
+void PictureBox::setKeyboardPicking(bool on) {
+    surface_->setKeyboardPicking(on);
+    widget()->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+std::optional<PictureBox::AreaPixel> PictureBox::pickPoint() const {
+    const std::optional<QPoint> at = surface_->pickPoint();
+    if (!at) return std::nullopt;
+    return AreaPixel{at->x(), at->y()};
+}
 
 void PictureBox::drawingChanged() { surface_->imageChanged(); }
 

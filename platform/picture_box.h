@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/control.h"
@@ -46,6 +47,18 @@ public:
     // text shows none.
     void setHint(const std::string& text, int left, int top, int width, int height);
     std::string hint() const;
+
+    // A box that picks by keyboard takes the focus by Tab. While it has it, a mark shows its pick
+    // point, and the arrow keys move the point one pixel of the drawing area (ten with Shift) and
+    // press there, as the mouse would. The point starts where the box was last pressed, or in
+    // the middle of what is seen of it, and stays in what is seen.
+    void setKeyboardPicking(bool on);
+    struct AreaPixel {
+        int x;
+        int y;
+        friend bool operator==(const AreaPixel&, const AreaPixel&) = default;
+    };
+    std::optional<AreaPixel> pickPoint() const;  // none before the first focus or press
 
     Handler onClick;
     MouseHandler onMouseDown;

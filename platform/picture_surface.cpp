@@ -1,5 +1,6 @@
 #include "platform/picture_surface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -82,6 +83,20 @@ void PictureFrame::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), QColor(0x40, 0x40, 0x40));
 }
 
+void PictureFrame::keyPressEvent(QKeyEvent* event) {
+    if (surface_ == nullptr || !surface_->arrowKey(*event)) QWidget::keyPressEvent(event);
+}
+
+void PictureFrame::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (surface_ != nullptr) surface_->focusChanged();
+}
+
+void PictureFrame::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (surface_ != nullptr) surface_->focusChanged();
+}
+
 PictureSurface::PictureSurface(QWidget* parent, PictureBox& box) : QWidget(parent), box_(box) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -109,6 +124,7 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     paintImage(painter, event->rect());
     paintHint(painter);
+    paintPickPoint(painter);
 }
 
 void PictureSurface::paintImage(QPainter& painter, const QRect& area) {
@@ -136,6 +152,68 @@ void PictureSurface::paintHint(QPainter& painter) const {
     painter.drawText(hintArea_, Qt::AlignCenter | Qt::TextWordWrap, hint_);
 }
 
+// A ring of black around a ring of white, three pixels out from the pick point, leaves the pixel
+// and its neighbours showing and stands out on any colour.
+void PictureSurface::paintPickPoint(QPainter& painter) const {
+    if (!keyboardPicking_ || !pickPoint_ || !parentWidget()->hasFocus()) return;
+    const QPoint at = *pickPoint_;
+    painter.setPen(Qt::black);
+    painter.drawRect(at.x() - 3, at.y() - 3, 6, 6);
+    painter.setPen(Qt::white);
+    painter.drawRect(at.x() - 2, at.y() - 2, 4, 4);
+}
+
+// The part of the drawing area the user sees: inside every widget it lies in, and not under a
+// widget in front of it (a pasted image is larger than its viewport, whose bars lie over it).
+QRect PictureSurface::seenArea() const {
+    QRegion seen(rect());
+    for (const QWidget* child = this; !child->isWindow(); child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        seen &= QRect(mapFrom(parent, QPoint(0, 0)), parent->size());
+        const QObjectList& siblings = parent->children();
+        for (auto above = siblings.begin() + siblings.indexOf(child) + 1; above != siblings.end();
+             ++above) {
+            const auto* sibling = qobject_cast<const QWidget*>(*above);
+            if (sibling != nullptr && !sibling->isHidden() && !sibling->isWindow())
+                seen -= QRect(mapFrom(parent, sibling->pos()), sibling->size());
+        }
+    }
+    return seen.isEmpty() ? rect() : seen.boundingRect();
+}
+
+// Focus shows the pick point: where the box was last pressed, or in the middle of what is seen
+// when it has not been pressed yet or that place is out of sight.
+void PictureSurface::focusChanged() {
+    if (!keyboardPicking_) return;
+    const QRect seen = seenArea();
+    if (!pickPoint_ || !seen.contains(*pickPoint_)) pickPoint_ = seen.center();
+    update();
+}
+
+bool PictureSurface::arrowKey(const QKeyEvent& event) {
+    if (!keyboardPicking_) return false;
+    QPoint step;
+    switch (event.key()) {
+        case Qt::Key_Left: step = {-1, 0}; break;
+        case Qt::Key_Right: step = {1, 0}; break;
+        case Qt::Key_Up: step = {0, -1}; break;
+        case Qt::Key_Down: step = {0, 1}; break;
+        default: return false;
+    }
+    if (event.modifiers() & Qt::ShiftModifier) step *= 10;
+    const QRect seen = seenArea();
+    const QPoint from = pickPoint_.value_or(seen.center()) + step;
+    const QPoint at(std::clamp(from.x(), seen.left(), seen.right()),
+                    std::clamp(from.y(), seen.top(), seen.bottom()));
+    pickPoint_ = at;
+    update();
+    // A press and its release where the point stands, as the left button gives them.
+    deliverMouse(box_.onMouseDown, kLeftButton, 0, at);
+    deliverMouse(box_.onMouseUp, kLeftButton, 0, at);
+    Fire(box_.onClick);
+    return true;
+}
+
 // A notch is 120 eighths of a degree; a fine-grained wheel sends parts of one, which add up.
 void PictureSurface::wheelEvent(QWheelEvent* event) {
     if (!box_.onWheel) {
@@ -155,8 +233,13 @@ void PictureSurface::wheelEvent(QWheelEvent* event) {
 void PictureSurface::mousePressEvent(QMouseEvent* event) {
     event->accept();
     pressed_ = true;
+    const QPoint pixel = pixelUnder(*event);
+    if (keyboardPicking_ && rect().contains(pixel)) {
+        pickPoint_ = pixel;
+        update();
+    }
     deliverMouse(box_.onMouseDown, ButtonNumber(event->button()), ShiftState(event->modifiers()),
-                 pixelUnder(*event));
+                 pixel);
 }
 
 void PictureSurface::mouseMoveEvent(QMouseEvent* event) {
@@ -169,9 +252,7 @@ void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     deliverMouse(box_.onMouseUp, ButtonNumber(event->button()), ShiftState(event->modifiers()),
                  pixelUnder(*event));
-    const QPointF at = pixelUnder(*event);
-    const bool inside = rect().contains(
-        QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+    const bool inside = rect().contains(pixelUnder(*event));
     if (pressed_ && inside && event->buttons() == Qt::NoButton) {
         pressed_ = false;
         Fire(box_.onClick);

@@ -5,24 +5,35 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "platform/picture_box.h"
 
 namespace platform {
 
+class PictureSurface;
+
 // Paints the one-pixel border of a picture box around its drawing area. The whole box is filled
 // and the drawing area paints over it: on a screen scaled by a fraction, or by 2, a one-pixel
 // outline covers fewer screen pixels than the drawing area leaves free, and the window would
 // show between the line and the picture.
+//
+// The frame is the box's widget and takes the keyboard focus for it; its drawing area handles
+// the keys and shows the focus.
 class PictureFrame : public QWidget {
 public:
     PictureFrame(QWidget* parent, int border) : QWidget(parent), border_(border) {}
+    void setSurface(PictureSurface* surface) { surface_ = surface; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int border_;
+    PictureSurface* surface_ = nullptr;
 };
 
 // The drawing area of a picture box: paints its persistent image with the hint over it, and
@@ -40,6 +51,14 @@ public:
     void setHint(const QString& text, const QRect& area);
     const QString& hint() const { return hint_; }
 
+    // The pick point of a box that picks by keyboard, in pixels of the drawing area.
+    void setKeyboardPicking(bool on) { keyboardPicking_ = on; }
+    std::optional<QPoint> pickPoint() const { return pickPoint_; }
+    // An arrow key moves the pick point one pixel, ten with Shift, and presses there; false for
+    // any other key, or when the box does not pick by keyboard.
+    bool arrowKey(const QKeyEvent& event);
+    void focusChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -52,6 +71,8 @@ private:
     QPoint pixelUnder(const QMouseEvent& event) const;  // the pointer's pixel of the area
     void paintImage(QPainter& painter, const QRect& area);
     void paintHint(QPainter& painter) const;
+    void paintPickPoint(QPainter& painter) const;
+    QRect seenArea() const;
     void deliverMouse(const MouseHandler& handler, int button, int shift, QPoint pixel) const;
 
     PictureBox& box_;
@@ -62,6 +83,8 @@ private:
     QString hint_;
     QRect hintArea_;
     QPoint wheelTurned_;  // what the wheel turned short of a whole notch, across and down
+    bool keyboardPicking_ = false;
+    std::optional<QPoint> pickPoint_;  // where the last press was, by mouse or by key
 };
 
 }  // namespace platform

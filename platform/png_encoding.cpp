@@ -49,10 +49,11 @@ bool Write(const QImage& image, bool alpha, QByteArray& bytes) {
     return true;
 }
 
-// Code that ran before in this process may leave the upper halves of the AVX registers in use.
-// Many Intel processors then make every SSE instruction wait on them, and zlib's SSE code, most
-// of an encode, ran 2.7 times slower (27 ms against 10 for a 1530 x 1530 gradient) in the
-// seconds after an export had shown its note. Clearing them before the encode costs nothing.
+// Code that ran before in this process (which one, a profile did not tell) may leave the upper
+// halves of the AVX registers in use. Many Intel processors then make every SSE instruction wait
+// on them, and zlib's SSE code, most of an encode, ran 2.7 times slower (27 ms against 10 for a
+// 1530 x 1530 gradient) when an export followed another within a second or two. Clearing them
+// before the encode costs nothing.
 #if defined(__x86_64__)
 __attribute__((target("avx"))) void ClearUpperVectorHalves() { _mm256_zeroupper(); }
 void BeforeSseCode() {

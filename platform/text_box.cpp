@@ -211,8 +211,4 @@ void TextBox::select(int start, int length) {
     }
 }
 
-void TextBox::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
-
-bool TextBox::hasFocus() const { return widget()->hasFocus(); }
-
 }  // namespace platform

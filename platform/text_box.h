@@ -31,8 +31,6 @@ public:
     // Selection by character offsets into the text as the box shows it: a carriage return and
     // line feed take one place there.
     void select(int start, int length);
-    void setFocus();
-    bool hasFocus() const;
 
     QPlainTextEdit* plainTextEdit() const { return multi_; }
     QLineEdit* lineEdit() const { return single_; }

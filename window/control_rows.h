@@ -105,20 +105,22 @@ constexpr ControlRow Row(const char* name, ControlKind kind, const char* contain
 inline constexpr ControlRow kRows[] = {
     // The colour sources, and the image viewport that covers the palette after Paste Image.
     Row("Picture1", Picture, form, {16, 16, 211, 81})
-        .tip("Palette: press or drag to pick a colour")
+        .tip("Palette: press or drag to pick a colour; with the focus, the arrow keys pick")
         .accessibleName("Palette")
         .description("Every hue across, lighter towards the top and darker towards the bottom. "
-                     "Press or drag on it to pick the colour under the pointer."),
+                     "Press or drag on it to pick the colour under the pointer, or move the pick "
+                     "point with the arrow keys, ten pixels with Shift."),
     // The viewport's black backdrop.
     Row("Picture6", PlainPicture, "Picture1", {0, 0, 209, 81})
         .hidden()
         .tip("Pasted image: wheel or Shift+wheel to move it"),
     Row("Picture5", PlainPicture, "Picture6", {16, 0, 73, 49})
         .hidden()
-        .tip("Pasted image: press or drag to pick; wheel or Shift+wheel to move it")
+        .tip("Pasted image: press or drag to pick, or the arrow keys with the focus; wheel or "
+             "Shift+wheel to move it")
         .accessibleName("Pasted image")
         .description("The image from Paste Image. Press or drag on it to pick the colour under the "
-                     "pointer."),
+                     "pointer, or move the pick point with the arrow keys."),
     Row("VScroll1", VerticalBar, form, {16, 16, 17, 65})
         .hidden()
         .tip("Moves the pasted image up and down")
@@ -132,10 +134,12 @@ inline constexpr ControlRow kRows[] = {
     // The corner between the two bars does nothing and says nothing.
     Row("Picture4", Picture, form, {16, 80, 17, 17}).hidden().helper(),
     Row("Picture2", Picture, form, {16, 104, 209, 17})
-        .tip("Tints and shades of the picked colour: press or drag to pick one")
+        .tip("Tints and shades of the picked colour: press or drag to pick one, or the arrow keys "
+             "with the focus")
         .accessibleName("Tint strip")
         .description("Lighter tints of the picked colour on the left, darker shades on the right. "
-                     "Press or drag on it to pick one; the strip stays as it is."),
+                     "Press or drag on it, or move the pick point with the arrow keys, to pick "
+                     "one; the strip stays as it is."),
     Row("Picture3", Picture, form, {16, 128, 97, 20})
         .tip("Picked colour: click to rebuild the tint strip from it")
         .accessibleName("Picked colour")
@@ -163,10 +167,12 @@ inline constexpr ControlRow kRows[] = {
         .tip("Makes the picked colour the text image's background"),
     // The blend bar and its two ends.
     Row("Picture12", Picture, form, {16, 232, 209, 17})
-        .tip("Blend from start to end colour: press or drag to pick from it")
+        .tip("Blend from start to end colour: press or drag to pick from it, or the arrow keys "
+             "with the focus")
         .accessibleName("Blend bar")
         .description("The blend from the start colour on the left to the end colour on the right. "
-                     "Press or drag on it to pick a colour of the blend."),
+                     "Press or drag on it, or move the pick point with the arrow keys, to pick a "
+                     "colour of the blend."),
     Row("Picture10", Picture, form, {16, 256, 25, 20})
         .tip("Start colour: click to pick it")
         .accessibleName("Start colour")

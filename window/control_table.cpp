@@ -22,15 +22,18 @@ void hexcol_2::buildControls() {
     setUpColourSources();
     setUpTextImage();
     setUpSizePanel();
-    // Tab follows reading order: the left column top to bottom, a pair of columns in it read left
-    // column first (Paste Image above Color Bar, Bold above Italic), then the right column. The
+    // Tab follows reading order: the left column top to bottom (the palette, or the pasted image
+    // over it, first), a pair of columns in it read left column first (Paste Image above Color
+    // Bar, Bold above Italic), then the right column. The
     // open size panel takes the place of the controls it covers: both sizes first, then how the
     // gradient runs, then its two buttons.
-    platform::SetTabOrder({&Command3,  &Command5,  &Command1,  &Command4,  &Command10, &Command8,
-                           &Command14, &Command9,  &Command20, &Command19, &Combo1,    &Combo2,
-                           &Command13, &Command16, &Text3,     &Text2,     &Option1,   &Option2,
-                           &Check1,    &Command21, &Command22, &Command17, &Text1,     &Command11,
-                           &Command12, &Command6});
+    platform::SetTabOrder({&Picture1,  &Picture5,  &Picture2,  &Command3,  &Command5,  &Command1,
+                           &Command4,  &Command10, &Picture12, &Command8,  &Command14, &Command9,
+                           &Command20, &Command19, &Combo1,    &Combo2,    &Command13, &Command16,
+                           &Text3,     &Text2,     &Option1,   &Option2,   &Check1,    &Command21,
+                           &Command22, &Command17, &Text1,     &Command11, &Command12, &Command6});
+    // The focus starts on the first button; the colour sources before it take the arrow keys.
+    Command3.setFocus();
     Picture7.setBackColor(engine::kWhite);
     Picture8.setAutoSize(true);
 }
@@ -57,6 +60,9 @@ void hexcol_2::setUpColourSources() {
     Picture12.setUserScale(kBlendScaleWidth, kStripScaleHeight, kBlendScaleWidth + 1,
                            kStripScaleHeight);
     Picture12.setBackColor(engine::kWhite);
+    // Every colour source picks by keyboard too: the arrow keys move a pick point and press there.
+    for (platform::PictureBox* source : {&Picture1, &Picture5, &Picture2, &Picture12})
+        source->setKeyboardPicking(true);
     for (platform::PictureBox* swatch : {&Picture3, &Picture10, &Picture11})
         swatch->setBackColor(engine::kWhite);
     Label6.setCentred(true);

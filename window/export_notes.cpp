@@ -1,5 +1,6 @@
 #include "window/export_notes.h"
 
+#include "engine/contrast.h"
 #include "window/shaded_html.h"
 
 namespace window {
@@ -30,11 +31,31 @@ std::string HexCopied(std::string_view hex) {
     return std::string(hex);
 }
 
-std::string HtmlCopied(engine::HtmlForm form, std::size_t characters) {
+std::string ContrastNote(double lowestContrast, engine::ColourValue background) {
+    const int tenths = engine::ContrastTenths(lowestContrast);
+    std::string ratio = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        ratio += '.';
+        ratio += static_cast<char>('0' + tenths % 10);
+    }
+    std::string_view level;
+    switch (engine::ContrastLevelOf(tenths)) {
+        case engine::ContrastLevel::AAA: level = "AAA"; break;
+        case engine::ContrastLevel::AA: level = "AA"; break;
+        case engine::ContrastLevel::AALargeTextOnly: level = "AA for large text only"; break;
+        case engine::ContrastLevel::BelowAA: level = "below AA"; break;
+    }
+    return "lowest contrast " + ratio + ":1 on " + engine::ToHexText(background) + " \u2014 " +
+           std::string(level);
+}
+
+std::string HtmlCopied(engine::HtmlForm form, std::size_t characters, double lowestContrast,
+                       engine::ColourValue background) {
     const std::string_view kind = form == engine::HtmlForm::Web        ? "HTML5"
                                   : form == engine::HtmlForm::Gradient ? "gradient HTML"
                                                                        : "HTML";
-    return std::string(kind) + ", " + Count(characters, "character");
+    return std::string(kind) + ", " + Count(characters, "character") + "\n" +
+           ContrastNote(lowestContrast, background);
 }
 
 std::string NoHtmlCopied() {

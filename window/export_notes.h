@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/colour.h"
 #include "engine/shaded_html.h"
 
 namespace window {
@@ -18,8 +19,15 @@ std::string ExportNote(bool taken, std::string_view copied, Lost lost);
 
 // A hex text as placed, or what an empty one means.
 std::string HexCopied(std::string_view hex);
-// The HTML's length in characters as a person counts them (platform/characters.h).
-std::string HtmlCopied(engine::HtmlForm form, std::size_t characters);
+// The HTML's length in characters as a person counts them (platform/characters.h), and on a
+// line of its own, so that the note fits beside its button, the lowest contrast of its colours
+// against the text image's background: "HTML, 120 characters" and "lowest contrast 3.2:1 on
+// FFFFFF — AA for large text only".
+std::string HtmlCopied(engine::HtmlForm form, std::size_t characters, double lowestContrast,
+                       engine::ColourValue background);
+// "lowest contrast 4.5:1 on FFFFFF — AA": the ratio rounded down to a tenth (engine/contrast.h),
+// written without ".0" for a whole number, and the WCAG 2 level of that figure.
+std::string ContrastNote(double lowestContrast, engine::ColourValue background);
 // The text placed when there was nothing to make HTML of.
 std::string NoHtmlCopied();
 // A picture: what it is, and its size.

@@ -188,6 +188,7 @@ private:
     void pickSwatch(const platform::PictureBox& swatch);
     void pickColour(ColourValue colour);
     void pickFromScreen();
+    void takeFocusOffThePalette();
     void pickFromClipboardText();
     void takeScreenPick(const platform::ScreenPick& pick);
 

@@ -48,6 +48,7 @@ void hexcol_2::Command3_Click() {
     Command5.setVisible(true);
     Picture4.setVisible(true);
     Picture6.setVisible(true);
+    Picture1.setTabStop(false);  // covered: the keys pick from the image
     Picture5.move(kBarStrip, 0);
     const platform::PictureOrText pasted = services.clipboard.pictureOrText();
     Picture5.setPicture(pasted.picture);
@@ -60,6 +61,13 @@ void hexcol_2::Command3_Click() {
     VScroll1.setValue(0);
     HScroll1.setValue(-kBarStrip);
     Picture5.setVisible(true);
+    takeFocusOffThePalette();
+}
+
+// The arrow keys of a focused palette under the viewport would pick from a picture the user no
+// longer sees: the pasted image takes the focus over.
+void hexcol_2::takeFocusOffThePalette() {
+    if (Picture1.hasFocus()) Picture5.setFocus();
 }
 
 // Hiding leaves the image, its place and the bars' values as they are, so that showing it again
@@ -69,7 +77,9 @@ void hexcol_2::Command5_Click() {
     if (!shown && Command5.caption() != kHidesImage) return;
     platform::Control* const viewport[] = {&VScroll1, &HScroll1, &Picture4, &Picture5, &Picture6};
     for (platform::Control* control : viewport) control->setVisible(!shown);
+    Picture1.setTabStop(shown);
     Command5.setCaption(shown ? kHidesImage : kShowsImage);
+    if (!shown) takeFocusOffThePalette();
 }
 
 // Both while the thumb is dragged and after every change, so the image follows the thumb.

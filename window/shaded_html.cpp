@@ -4,8 +4,10 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/blend.h"
+#include "engine/contrast.h"
 #include "engine/shaded_html.h"
 #include "platform/characters.h"
 #include "platform/number_text.h"
@@ -41,6 +43,14 @@ engine::CharacterRun RunOf(const platform::TextCharacters& characters, std::size
                            std::size_t to) {
     if (characters.starts().empty()) return {characters.text().substr(from, to - from), {}};
     return {characters.text(), characters.starts().subspan(from, to - from + 1)};
+}
+
+// The lowest contrast of the characters' colours against the text image's background.
+double LowestContrast(const std::vector<ColourValue>& samples, ColourValue background) {
+    double lowest = engine::ContrastRatio(samples.front(), background);
+    for (const ColourValue sample : samples)
+        lowest = std::min(lowest, engine::ContrastRatio(sample, background));
+    return lowest;
 }
 
 }  // namespace
@@ -109,7 +119,8 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     constexpr auto kNoColumn = static_cast<std::size_t>(engine::kBlendColumns);
     std::size_t pickedColumn = kNoColumn;
     const auto count = static_cast<long long>(n);
-    std::size_t columnLast = 0;  // the last character of the column of character i
+    std::size_t columnLast = 0;        // the last character of the column of character i
+    std::vector<ColourValue> samples;  // each colour the characters took, for the note
     for (std::size_t i = 1; i <= n;) {
         const auto column =
             static_cast<std::size_t>(engine::TextSampleColumn(count, static_cast<long long>(i)));
@@ -132,6 +143,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
                 engine::LastCharacterOfColumn(count, static_cast<long long>(i)));
         const std::size_t last = std::min(columnLast, ((i - 1) / kCharactersBetweenClockReads + 1) *
                                                           kCharactersBetweenClockReads);
+        if (samples.empty() || samples.back() != picked) samples.push_back(picked);
         builder.AddCharacters(RunOf(characters, i - 1, last), pickedHex, bold, italic);
         i = last + 1;
     }
@@ -139,7 +151,10 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     if (!htmlRun_.pumpWhenDue()) return;
     std::string html = builder.Finish();
     if (const auto lost = placeShadedHtml(html, TextKind::Html))
-        sayCopied(Command13, HtmlCopied(htmlForm, builder.characters()), *lost);
+        sayCopied(Command13,
+                  HtmlCopied(htmlForm, builder.characters(),
+                             LowestContrast(samples, Picture9.backColor()), Picture9.backColor()),
+                  *lost);
 }
 
 }  // namespace window

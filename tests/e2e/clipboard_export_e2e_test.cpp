@@ -219,18 +219,39 @@ TEST_F(ClipboardExport, AnOwnerThatNeverAnswersIsAskedOnceWhateverArrivesMeanwhi
     }
 }
 
-// What another program offered is kept although its first choice cannot be had, or it is in a
-// format of its own: the next image format that it gives, a text that is not UTF-8 under its own
-// target, and a target list too long for one transfer, read whole from its pieces.
-TEST_F(ClipboardExport, WhatAnotherProgramHeldIsKeptWhenItsFirstFormatFails) {
+// The picture encoded in one format, and the file that holds those bytes.
+std::string Encoded(const QImage& picture, const char* format, const std::string& file) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, format)) << format;
+    std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
+    return bytes.toStdString();
+}
+
+// A text of many megabytes in which every piece differs from every other: numbered lines.
+std::string NumberedLines(std::size_t bytes) {
+    std::string text;
+    for (int line = 0; text.size() < bytes; ++line) text += "line " + std::to_string(line) + "\n";
+    return text;
+}
+
+// What another program offered is kept as it came: the best image format that it gives, also
+// when its first choice cannot be had, a text that is not UTF-8 under its own target, a text sent
+// whole in one reply too large to be read at once, and a target list too long for one transfer,
+// read whole from its pieces.
+TEST_F(ClipboardExport, WhatAnotherProgramHeldIsKeptAsItCame) {
     QImage picture(5, 4, QImage::Format_RGB32);
     picture.fill(qRgb(0x12, 0x34, 0x56));
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(picture.save(&buffer, "BMP"));
     const std::string bmpFile = session().scratchPath("picture.bmp");
-    std::ofstream(bmpFile, std::ios::binary).write(bmp.constData(), bmp.size());
+    const std::string bmp = Encoded(picture, "BMP", bmpFile);
+    const std::string pngFile = session().scratchPath("picture.png");
+    const std::string png = Encoded(picture, "PNG", pngFile);
+    // A single reply (no INCR pieces) that takes three readings of at most 4 MB each, so that
+    // where every reading after the first starts is seen.
+    const std::string manyMegabytes = NumberedLines(9 << 20);
+    const std::string manyMegabytesFile = session().scratchPath("many-megabytes.txt");
+    std::ofstream(manyMegabytesFile, std::ios::binary) << manyMegabytes;
     const std::string utf16("\xFF\xFEh\0\xE9\0", 6);  // "hé" with its byte order mark
     const std::string utf16File = session().scratchPath("text.utf16");
     std::ofstream(utf16File, std::ios::binary) << utf16;
@@ -242,16 +263,26 @@ TEST_F(ClipboardExport, WhatAnotherProgramHeldIsKeptWhenItsFirstFormatFails) {
         std::string keptBytes;
     };
     const Row rows[] = {
+        {"a BMP listed before a PNG",
+         {"image/bmp@" + bmpFile, "image/png@" + pngFile},
+         kHexToClipboard,
+         "image/png",
+         png},
         {"a refused PNG before a BMP",
          {"image/png!", "image/bmp@" + bmpFile},
          kHexToClipboard,
          "image/bmp",
-         bmp.toStdString()},
+         bmp},
         {"an empty PNG before a BMP",
          {"image/png=", "image/bmp@" + bmpFile},
          kHexToClipboard,
          "image/bmp",
-         bmp.toStdString()},
+         bmp},
+        {"a text of 9 MB in one reply",
+         {"UTF8_STRING@" + manyMegabytesFile},
+         kSevenBySevenToClipboard,
+         "UTF8_STRING",
+         manyMegabytes},
         {"a UTF-16 text alone",
          {"text/plain;charset=utf-16@" + utf16File},
          kSevenBySevenToClipboard,
@@ -304,23 +335,34 @@ std::string WithoutTags(const std::string& html) {
     return text;
 }
 
-// A Paste Text whose text is offered but cannot be had replaces nothing: the HTML made after it
-// is still that of the typed text.
-TEST_F(ClipboardExport, PasteTextWhoseTextCannotBeHadLeavesTheBoxAsItWas) {
+// Paste Text puts into the box the text that the owner meant, in whichever format it came; one
+// whose text is offered but cannot be had replaces nothing. What the box then holds is the text
+// of the HTML made after it. A usual owner also offers STRING, the text in Latin-1 with "?" for
+// what Latin-1 lacks; one that offers STRING alone sends Latin-1.
+TEST_F(ClipboardExport, PasteTextPutsTheOwnersTextInTheBoxOrLeavesItAsItWas) {
     constexpr QPoint kTextBox{360, 280};
     constexpr QPoint kHtmlToClipboard{120, 346};
     clickAt(kTextBox.x(), kTextBox.y());
     key("ctrl+a");
     typeText("typed");
-    const std::vector<std::string> owners[] = {
-        {"UTF8_STRING!"},
-        {"--answer-after", "6000", "UTF8_STRING=too late"},
+    struct Row {
+        const char* name;
+        std::vector<std::string> owner;
+        std::string box;  // as UTF-8
+    };
+    const Row rows[] = {
+        {"a refused text", {"UTF8_STRING!"}, "typed"},
+        {"a text that comes too late", {"--answer-after", "6000", "UTF8_STRING=too late"}, "typed"},
+        {"a euro sign beside its Latin-1 stand-in",
+         {"STRING=price ?5", "UTF8_STRING=price \u20AC5"},
+         "price \u20AC5"},
+        {"Latin-1 alone", {"STRING=caf\xE9"}, "caf\u00E9"},
     };
     int number = 0;
-    for (const std::vector<std::string>& row : owners) {
-        SCOPED_TRACE(row.front());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         std::vector<std::string> argv = {HUEVANE_CLIPBOARD_OWNER};
-        argv.insert(argv.end(), row.begin(), row.end());
+        argv.insert(argv.end(), row.owner.begin(), row.owner.end());
         auto& owner = session().startClient(argv, "paste" + std::to_string(++number) + ".log");
         ASSERT_TRUE(support::waitUntil([&] {
             return owner.log().find("owning") != std::string::npos;
@@ -333,7 +375,7 @@ TEST_F(ClipboardExport, PasteTextWhoseTextCannotBeHadLeavesTheBoxAsItWas) {
             [&] { return owner.log().find("lost") != std::string::npos; }, 2 * kOneWait + kMargin))
             << "the HTML export did not take the clipboard";
         EXPECT_TRUE(support::waitUntil([&] {
-            return WithoutTags(readClipboardText().value_or("")) == "typed";
+            return WithoutTags(readClipboardText().value_or("")) == row.box;
         })) << readClipboardText().value_or("(no text)");
     }
 }

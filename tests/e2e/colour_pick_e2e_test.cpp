@@ -8,6 +8,7 @@
 
 #include "e2e_fixture.h"
 #include "engine/blend.h"
+#include "engine/palette.h"
 #include "pixel.h"
 #include "support/wait.h"
 #include "window_points.h"
@@ -94,6 +95,21 @@ TEST_F(ColourPick, BlendBarOnScreenRunsBetweenTheStartAndEndColours) {
                   Pixel::fromHex(static_cast<unsigned>(c.red << 16 | c.green << 8 | c.blue)))
             << "pixel " << p << ", column " << column;
     }
+}
+
+// From the keyboard: Shift+Tab twice from Paste Image reaches the palette, whose pick point then
+// shows in the middle of it; Right moves it a pixel and picks there, Shift+Down ten.
+TEST_F(ColourPick, ArrowKeysOnTheFocusedPaletteMoveAVisiblePickPointAndPickThere) {
+    key("shift+Tab shift+Tab Right shift+Down");
+    const QPoint point{104 + 1, 39 + 10};
+    const engine::Channels c = engine::SplitChannels(engine::PalettePixel(point.x(), point.y()));
+    const Pixel colour = Pixel::fromHex(static_cast<unsigned>(c.red << 16 | c.green << 8 | c.blue));
+    ASSERT_TRUE(swatchShows(colour));
+    const QImage shot = settledScreenshot();
+    const QPoint at = QPoint(17, 17) + point;  // the palette's drawing area starts at (17, 17)
+    EXPECT_EQ(pixelAt(shot, at.x(), at.y()), colour) << "the mark hides the picked pixel";
+    EXPECT_EQ(pixelAt(shot, at.x() - 3, at.y()), Pixel::fromHex(0x000000)) << "no black ring";
+    EXPECT_EQ(pixelAt(shot, at.x() + 2, at.y()), Pixel::fromHex(0xFFFFFF)) << "no white ring";
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ namespace {
 
 constexpr QPoint kPasteImage{64, 162};
 constexpr QSize kClientSize{490, 392};
-const Pixel kFormBackground = Pixel::fromHex(0xC0C0C0);
 
 // Red tells the column and green the row, so that every pixel differs from its neighbours.
 QRgb PatternPixel(int x, int y) { return qRgb((x * 2) & 0xFF, (y * 4) & 0xFF, 0x56); }
@@ -201,24 +200,6 @@ INSTANTIATE_TEST_SUITE_P(Scales, PickAtScaleOnX11, ::testing::Values(1.0, 1.25, 
                              return "Scale" + std::to_string(std::lround(info.param * 100));
                          });
 
-// Where the window's drawing area is on the output: the box around the runs of its light grey
-// background (a Wayland window cannot be asked where it is).
-QRect ClientArea(const QImage& screenshot) {
-    constexpr int kShortestRun = 8;
-    const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);
-    QRect area;
-    for (int y = 0; y < shot.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        int runStart = 0;
-        for (int x = 0; x <= shot.width(); ++x) {
-            if (x < shot.width() && Pixel::fromRgb(row[x]) == kFormBackground) continue;
-            if (x - runStart >= kShortestRun) area |= QRect(runStart, y, x - runStart, 1);
-            runStart = x + 1;
-        }
-    }
-    return area;
-}
-
 QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -246,7 +227,7 @@ TEST(PickAtScaleOnWeston, PressOnEitherEndOfAPixelPicksThatPixelAtScaleTwo) {
     QRect area;
     ASSERT_TRUE(support::waitUntil(
         [&] {
-            area = ClientArea(wayland.screenshot());
+            area = FormAreaOnOutput(wayland.screenshot());
             return area.size() == kClientSize * kScale;
         },
         std::chrono::seconds(30), std::chrono::milliseconds(200)))

@@ -29,27 +29,6 @@ namespace e2e {
 namespace {
 
 constexpr QSize kClientSize{490, 392};
-const Pixel kFormBackground = Pixel::fromHex(0xC0C0C0);
-
-// Where the window's drawing area is on the output: the box around the runs of its light grey
-// background, which fills the margins around its controls, a whole row at its top and bottom.
-// The shell draws nothing of that colour but a pixel or two of the pointer, too few for a run,
-// and, unlike an X11 window, a Wayland window cannot be asked where it is.
-QRect ClientArea(const QImage& screenshot) {
-    constexpr int kShortestRun = 8;
-    const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);  // 4 bytes a pixel
-    QRect area;
-    for (int y = 0; y < shot.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        int runStart = 0;
-        for (int x = 0; x <= shot.width(); ++x) {
-            if (x < shot.width() && Pixel::fromRgb(row[x]) == kFormBackground) continue;
-            if (x - runStart >= kShortestRun) area |= QRect(runStart, y, x - runStart, 1);
-            runStart = x + 1;
-        }
-    }
-    return area;
-}
 
 bool OnlyLosslessImages(const std::vector<std::string>& types) {
     return std::all_of(types.begin(), types.end(), [](const std::string& type) {
@@ -104,7 +83,7 @@ protected:
             [&] {
                 if (!program->running()) return true;
                 const QImage shot = wayland->screenshot();
-                const QRect area = ClientArea(shot);
+                const QRect area = FormAreaOnOutput(shot);
                 const QImage client = area.isEmpty() ? QImage() : shot.copy(area);
                 const bool same = !client.isNull() && client == previous;
                 previous = client;
@@ -358,8 +337,9 @@ TEST_F(WaylandDesktopE2e, TheFullscreenKeyLeavesTheWindowShowingWhatItShowed) {
         const QRect placed = clientArea;
         clickAt(kTextBox);
         EXPECT_TRUE(wayland->pressKeys("super+shift+f").succeeded());
-        ASSERT_TRUE(support::waitUntil([&] { return ClientArea(wayland->screenshot()) != placed; }))
-            << "the window did not move";
+        ASSERT_TRUE(support::waitUntil([&] {
+            return FormAreaOnOutput(wayland->screenshot()) != placed;
+        })) << "the window did not move";
         ASSERT_TRUE(waitUntilShown()) << "the window is gone; the program " << state();
         EXPECT_EQ(clientArea.size(), kClientSize);
         EXPECT_TRUE(wayland->screenshot().copy(pictures.translated(clientArea.topLeft())) ==

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "pixel.h"
 #include "support/process_spawn.h"
 #include "support/wait.h"
 #include "x11_session.h"
@@ -224,5 +225,22 @@ QImage WaylandSession::pastePng() const {
 }
 
 std::string WaylandSession::log() const { return weston_ != nullptr ? weston_->log() : ""; }
+
+QRect FormAreaOnOutput(const QImage& screenshot) {
+    constexpr int kShortestRun = 8;
+    const Pixel formBackground = Pixel::fromHex(0xC0C0C0);
+    const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);  // 4 bytes a pixel
+    QRect area;
+    for (int y = 0; y < shot.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        int runStart = 0;
+        for (int x = 0; x <= shot.width(); ++x) {
+            if (x < shot.width() && Pixel::fromRgb(row[x]) == formBackground) continue;
+            if (x - runStart >= kShortestRun) area |= QRect(runStart, y, x - runStart, 1);
+            runStart = x + 1;
+        }
+    }
+    return area;
+}
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -77,5 +78,11 @@ private:
     support::ChildProcess* weston_ = nullptr;
     int copyCount_ = 0;
 };
+
+// Where the program's drawing area is on a Wayland output: the box around the runs of its light
+// grey background, which fills the margins around its controls, a whole row at its top and
+// bottom. The shell draws nothing of that colour but a pixel or two of the pointer, too few for a
+// run, and, unlike an X11 window, a Wayland window cannot be asked where it is.
+QRect FormAreaOnOutput(const QImage& screenshot);
 
 }  // namespace e2e

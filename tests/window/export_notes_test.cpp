@@ -50,10 +50,12 @@ TEST_F(ExportNoteTest, EachExportSaysWhatItCopiedAtItsButton) {
     };
     const auto Says = [](std::string note) { return [note](const std::string&) { return note; }; };
     const auto Nothing = [](hexcol_2&) {};
-    const auto ReadAgain = [](std::string kind) {
-        return [kind](std::string html) {
+    // The fixture's text image is black, and its bar starts there.
+    const std::string onBlack = "\nlowest contrast 1:1 on 000000 \u2014 below AA";
+    const auto ReadAgain = [onBlack](std::string kind) {
+        return [kind, onBlack](std::string html) {
             const std::size_t characters = platform::TextCharacters(html).size();
-            return "Copied " + kind + ", " + std::to_string(characters) + " characters";
+            return "Copied " + kind + ", " + std::to_string(characters) + " characters" + onBlack;
         };
     };
     const auto Hex = [](hexcol_2& w) -> platform::CommandButton& { return w.Command1; };
@@ -65,13 +67,14 @@ TEST_F(ExportNoteTest, EachExportSaysWhatItCopiedAtItsButton) {
          Says("Copied an empty text (no colour picked yet)")},
         // The HTML5 of this text is 221 characters long (web_exports_test.cpp).
         {"Shift+HTML", [](hexcol_2& w) { w.Text1.setText("Hi\r\na  b"); }, Html, Qt::ShiftModifier,
-         Says("Copied HTML5, 221 characters")},
+         Says("Copied HTML5, 221 characters" + onBlack)},
         // The thumb with its skin tone is one character of eight bytes, the accented letter one
         // of two: a person counts three characters where there are eleven bytes.
         {"HTML counts characters as a person does",
          [](hexcol_2& w) { w.Text1.setText("a\U0001F44D\U0001F3FD\u00E9"); }, Html, Qt::NoModifier,
          [](const std::string& html) {
-             return "Copied HTML, " + std::to_string(html.size() - 8) + " characters";
+             return "Copied HTML, " + std::to_string(html.size() - 8) +
+                    " characters\nlowest contrast 1.3:1 on 000000 \u2014 below AA";
          }},
         // The count comes from the run, not from reading the HTML again: it is what reading
         // it again finds, for accents, CJK, emoji, flags, entities, tabs and every line end.
@@ -113,6 +116,43 @@ TEST_F(ExportNoteTest, EachExportSaysWhatItCopiedAtItsButton) {
         EXPECT_EQ(shownNote(), row.note(qtServices.clipboard.text()));
         EXPECT_TRUE(noteIsAt(button)) << "the note is not at the pressed button";
         EXPECT_EQ(noteTimer.startedFor, 2000);
+    }
+}
+
+// The lowest contrast of the colours the characters took against the text image's background,
+// its figure rounded down to a tenth and the level of that figure, in every form.
+TEST_F(ExportNoteTest, HtmlNoteNamesTheLowestContrastOnTheTextImageBackground) {
+    const auto Grey = [](int v) { return MakeColour(v, v, v); };
+    const struct {
+        const char* name;
+        engine::ColourValue start, end, background;
+        const char* contrast;
+    } rows[] = {
+        {"767676 on white is 4.54", Grey(0x76), Grey(0x76), Grey(255), "4.5:1 on FFFFFF \u2014 AA"},
+        {"777777 on white is 4.48, not 4.5", Grey(0x77), Grey(0x77), Grey(255),
+         "4.4:1 on FFFFFF \u2014 AA for large text only"},
+        {"black on white", Grey(0), Grey(0), Grey(255), "21:1 on FFFFFF \u2014 AAA"},
+        {"the lightest of a blend counts", Grey(0), Grey(0x96), Grey(255),
+         "2.9:1 on FFFFFF \u2014 below AA"},
+        {"on a dark background the darkest counts", MakeColour(0, 0, 0x40), Grey(255), Grey(0x10),
+         "1.1:1 on 101010 \u2014 below AA"},
+    };
+    window->Text1.setText("Shaded text");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->Picture10.setBackColor(row.start);
+        window->Picture11.setBackColor(row.end);
+        window->Command15.press();
+        window->Picture9.setBackColor(row.background);
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+              Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            click(window->Command13, modifiers);
+            const std::optional<std::string> note = shownNote();
+            ASSERT_TRUE(note);
+            EXPECT_EQ(note->substr(note->find('\n') + 1),
+                      "lowest contrast " + std::string(row.contrast));
+        }
     }
 }
 

@@ -80,26 +80,36 @@ protected:
 // The controls the user sees in each state of the window, in the order Tab visits them: reading
 // order, the left column top to bottom and then the right one, where a pair of columns within a
 // column is read its left column first (Bold, Italic, then the face and size boxes). An option
-// button group is one stop, at its selected button.
+// button group is one stop, at its selected button. The colour sources are stops of their own,
+// for their arrow keys.
 Controls AtStart(const hexcol_2& w) {
-    return {&w.Command3,  &w.Command1,  &w.Command4,  &w.Command10, &w.Command8,  &w.Command14,
-            &w.Command9,  &w.Command20, &w.Command19, &w.Combo1,    &w.Combo2,    &w.Command13,
-            &w.Command16, &w.Command17, &w.Text1,     &w.Command11, &w.Command12, &w.Command6};
+    return {&w.Picture1,  &w.Picture2,  &w.Command3,  &w.Command1,  &w.Command4,  &w.Command10,
+            &w.Picture12, &w.Command8,  &w.Command14, &w.Command9,  &w.Command20, &w.Command19,
+            &w.Combo1,    &w.Combo2,    &w.Command13, &w.Command16, &w.Command17, &w.Text1,
+            &w.Command11, &w.Command12, &w.Command6};
 }
 
 // Paste Image shows the "Color Bar" switch for good, below it.
 Controls WithImageSwitch(const hexcol_2& w) {
     Controls controls = AtStart(w);
-    controls.insert(controls.begin() + 1, &w.Command5);
+    controls.insert(controls.begin() + 3, &w.Command5);
+    return controls;
+}
+
+// The pasted image covers the palette and takes its place.
+Controls WithPastedImage(const hexcol_2& w) {
+    Controls controls = WithImageSwitch(w);
+    controls.front() = &w.Picture5;
     return controls;
 }
 
 // The panel covers Bold, Italic, both boxes and the two buttons below them, and takes their
 // place in the order.
 Controls WithSizePanel(const hexcol_2& w) {
-    return {&w.Text3,     &w.Text2,    &w.Option1,   &w.Check1,    &w.Command21, &w.Command22,
-            &w.Command17, &w.Text1,    &w.Command11, &w.Command12, &w.Command6,  &w.Command3,
-            &w.Command1,  &w.Command4, &w.Command10, &w.Command8,  &w.Command14, &w.Command9};
+    return {&w.Text3,     &w.Text2,     &w.Option1,   &w.Check1,    &w.Command21, &w.Command22,
+            &w.Command17, &w.Text1,     &w.Command11, &w.Command12, &w.Command6,  &w.Picture1,
+            &w.Picture2,  &w.Command3,  &w.Command1,  &w.Command4,  &w.Command10, &w.Picture12,
+            &w.Command8,  &w.Command14, &w.Command9};
 }
 
 struct ChainCase {
@@ -111,6 +121,18 @@ struct ChainCase {
 void Nothing(hexcol_2&, platform::Clipboard&) {}
 
 void ShowImageSwitch(hexcol_2& w, platform::Clipboard&) { w.Command5.setVisible(true); }
+
+void PasteAnImage(hexcol_2& w, platform::Clipboard& clipboard) {
+    clipboard.replace(
+        {platform::ClipboardItem::OfBitmap(platform::Bitmap::Filled(40, 30, engine::kWhite))});
+    w.Command3.press();
+}
+
+// Back to the palette with the switch, which stays.
+void PasteAnImageAndShowThePalette(hexcol_2& w, platform::Clipboard& clipboard) {
+    PasteAnImage(w, clipboard);
+    w.Command5.press();
+}
 
 void OpenSizePanel(hexcol_2& w, platform::Clipboard&) { w.Command16.press(); }
 
@@ -127,6 +149,8 @@ void RenderATallTextImage(hexcol_2& w, platform::Clipboard&) {
 const ChainCase kChains[] = {
     {"AtStart", Nothing, AtStart},
     {"WithTheImageSwitchShown", ShowImageSwitch, WithImageSwitch},
+    {"WithAPastedImage", PasteAnImage, WithPastedImage},
+    {"WithThePaletteBackOverAPastedImage", PasteAnImageAndShowThePalette, WithImageSwitch},
     {"WithATallTextImage", RenderATallTextImage, AtStart},
     {"WithTheSizePanelOpen", OpenSizePanel, WithSizePanel},
     {"AfterTheSizePanelCloses", OpenAndCloseSizePanel, AtStart},
@@ -169,6 +193,13 @@ TEST_P(FocusChain, TheFocusNeverRestsOnAControlTheUserCannotSeeOrUse) {
 INSTANTIATE_TEST_SUITE_P(Window, FocusChain, ::testing::ValuesIn(kChains),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Space at start presses Paste Image; Shift+Tab goes back to the colour sources.
+TEST_F(FocusTest, TheFocusStartsOnPasteImage) {
+    EXPECT_EQ(Shown(focus()), Shown(window->Command3.widget()));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Shown(focus()), Shown(window->Picture2.widget()));
+}
+
 TEST_F(FocusTest, HelpersOutsideTheWindowTakeNoFocus) {
     for (const platform::Control* helper : Controls{
              &window->Command2, &window->Command15, &window->Command7, &window->Picture7,
@@ -182,7 +213,7 @@ TEST_F(FocusTest, ShiftTabFromTheFirstControlGoesToTheLastSeenOneAndSpaceKeepsTh
     window->Text1.setText("Hi");
     window->Command6.press();
     const QImage drawn = window->Picture9.image().toQImage();
-    window->Command3.widget()->setFocus(Qt::OtherFocusReason);
+    window->Picture1.widget()->setFocus(Qt::OtherFocusReason);
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Shown(focus()), Shown(window->Command6.widget()));
     key(Qt::Key_Space);

@@ -112,6 +112,10 @@ TEST_F(HoverTipTest, EveryControlTheUserCanSeeSaysWhatItDoes) {
     EXPECT_NE(window->Command3.toolTip().find("Shift+click picks a colour from anywhere on the "
                                               "screen"),
               std::string::npos);
+    for (const platform::PictureBox* source :
+         {&window->Picture1, &window->Picture5, &window->Picture2, &window->Picture12})
+        EXPECT_NE(source->toolTip().find("arrow keys"), std::string::npos)
+            << "a colour source does not tell that the arrow keys pick";
     EXPECT_EQ(window->Text3.toolTip(), "Width, 1 to 1530 pixels");
     EXPECT_EQ(window->Text2.toolTip(), "Height, 1 to 1530 pixels");
 }

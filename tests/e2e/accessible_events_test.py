@@ -12,6 +12,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -154,12 +155,16 @@ def main():
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         skip("the accessibility bus (at-spi2-core) is not installed")
     load_atspi()
-    # A session bus of its own, so that the accessibility bus it starts is this test's alone.
-    env = dict(os.environ, HUEVANE_IN_PRIVATE_SESSION="1")
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    env.pop("AT_SPI_BUS_ADDRESS", None)
-    return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                           program], env=env, timeout=100).returncode
+    # A session bus of its own, so that the accessibility bus it starts is this test's alone,
+    # and a runtime directory of its own for that bus's socket: without one the bus launcher puts
+    # it in the user's cache directory, where a second run of the tests beside this one replaces
+    # it and each listener then talks to the other's bus.
+    with tempfile.TemporaryDirectory(prefix="huevane-atspi-") as runtime:
+        env = dict(os.environ, HUEVANE_IN_PRIVATE_SESSION="1", XDG_RUNTIME_DIR=runtime)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                               program], env=env, timeout=100).returncode
 
 
 if __name__ == "__main__":

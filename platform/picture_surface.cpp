@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "platform/colour_conversion.h"
 #include "platform/pointer_pixel.h"
@@ -46,19 +46,21 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
 // shows there, the background where none does.
 void FitImage(QImage& display, const QImage& image, const ShownPixels& shown,
               ColourValue background) {
-    const int w = display.width(), h = display.height();
+    const int w = display.width();
     const QRgb backgroundRgb = ToQRgb(background);
     const uchar* bits = image.constBits();
     const qsizetype stride = image.bytesPerLine();
-    const std::vector<std::optional<ImagePixel>> pixels = shown.shownArea(w, h);
-    for (int py = 0; py < h; ++py) {
-        QRgb* target = reinterpret_cast<QRgb*>(display.scanLine(py));
-        const std::optional<ImagePixel>* row = pixels.data() + static_cast<std::size_t>(py) * w;
-        for (int px = 0; px < w; ++px)
-            target[px] = row[px]
-                             ? reinterpret_cast<const QRgb*>(bits + row[px]->y * stride)[row[px]->x]
+    uchar* displayBits = display.bits();
+    const qsizetype displayStride = display.bytesPerLine();
+    shown.forEachShownRow(w, display.height(), [&](int py, std::span<const ImagePixel> pixels) {
+        QRgb* target = reinterpret_cast<QRgb*>(displayBits + py * displayStride);
+        for (int px = 0; px < w; ++px) {
+            const ImagePixel pixel = pixels[static_cast<std::size_t>(px)];
+            target[px] = pixel.x >= 0
+                             ? reinterpret_cast<const QRgb*>(bits + pixel.y * stride)[pixel.x]
                              : backgroundRgb;
-    }
+        }
+    });
 }
 
 // Where the pointer stands, in the widget's logical pixels and exactly. Qt hands a widget its mouse

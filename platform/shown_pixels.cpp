@@ -86,39 +86,50 @@ std::optional<ImagePixel> ShownPixels::shownAt(int px, int py, int areaWidth,
 }
 
 std::vector<std::optional<ImagePixel>> ShownPixels::shownArea(int areaWidth, int areaHeight) const {
-    ensureUnitRanges(areaWidth, areaHeight);
     const int w = std::max(areaWidth, 0), h = std::max(areaHeight, 0);
     std::vector<std::optional<ImagePixel>> shown(static_cast<std::size_t>(w) * h);
-    // Where a screen row shows one image row, which column shows at each pixel depends only on
-    // that row's marks; rows drawn as whole lines or boxes share them, so the choice made for one
-    // row serves the next ones.
-    std::vector<int> shownColumns(static_cast<std::size_t>(w));
-    int shownColumnsRow = -1;
-    for (int py = 0; py < h; ++py) {
+    forEachShownRow(areaWidth, areaHeight, [&](int py, std::span<const ImagePixel> pixels) {
         std::optional<ImagePixel>* target = shown.data() + static_cast<std::size_t>(py) * w;
-        const auto [top, bottom] = unitRows_[static_cast<std::size_t>(py)];
-        if (bottom - top != 1) {
-            for (int px = 0; px < w; ++px) target[px] = shownAt(px, py, areaWidth, areaHeight);
-            continue;
-        }
-        const std::uint64_t* marks = marksOfRow(top);
-        if (shownColumnsRow < 0 ||
-            !std::equal(marks, marks + width_, marksOfRow(shownColumnsRow))) {
-            for (int px = 0; px < w; ++px) {
-                const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
-                int column = left < right ? left : -1;
-                for (int ix = left + 1; ix < right; ++ix)
-                    if (marks[ix] >= marks[column]) column = ix;
-                shownColumns[static_cast<std::size_t>(px)] = column;
-            }
-            shownColumnsRow = top;
-        }
-        for (int px = 0; px < w; ++px) {
-            const int column = shownColumns[static_cast<std::size_t>(px)];
-            if (column >= 0) target[px] = ImagePixel{column, top};
-        }
-    }
+        for (int px = 0; px < w; ++px)
+            if (pixels[static_cast<std::size_t>(px)].x >= 0)
+                target[px] = pixels[static_cast<std::size_t>(px)];
+    });
     return shown;
+}
+
+void ShownPixels::startShownRows(int areaWidth, int areaHeight) const {
+    ensureUnitRanges(areaWidth, areaHeight);
+    rowPixels_.resize(static_cast<std::size_t>(std::max(areaWidth, 0)));
+    rowPixelsMarks_ = -1;
+}
+
+// Where a screen row shows one image row, which column shows at each pixel depends only on that
+// row's marks; rows drawn as whole lines or boxes share them, so the choice made for one row
+// serves the next ones.
+std::span<const ImagePixel> ShownPixels::shownRow(int py, int areaWidth, int areaHeight) const {
+    const int w = std::max(areaWidth, 0);
+    ImagePixel* row = rowPixels_.data();
+    const auto [top, bottom] = unitRows_[static_cast<std::size_t>(py)];
+    if (bottom - top != 1) {
+        for (int px = 0; px < w; ++px)
+            row[px] = shownAt(px, py, areaWidth, areaHeight).value_or(ImagePixel{-1, -1});
+        rowPixelsMarks_ = -1;
+        return rowPixels_;
+    }
+    const std::uint64_t* marks = marksOfRow(top);
+    if (rowPixelsMarks_ >= 0 && std::equal(marks, marks + width_, marksOfRow(rowPixelsMarks_))) {
+        for (int px = 0; px < w; ++px) row[px].y = top;
+        return rowPixels_;
+    }
+    for (int px = 0; px < w; ++px) {
+        const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
+        int column = left < right ? left : -1;
+        for (int ix = left + 1; ix < right; ++ix)
+            if (marks[ix] >= marks[column]) column = ix;
+        row[px] = ImagePixel{column, top};
+    }
+    rowPixelsMarks_ = top;
+    return rowPixels_;
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,10 +43,22 @@ public:
     std::optional<ImagePixel> shownAt(int px, int py, int areaWidth, int areaHeight) const;
     // The image pixel shown at every pixel of the area, row by row.
     std::vector<std::optional<ImagePixel>> shownArea(int areaWidth, int areaHeight) const;
+    // The image pixels shown along each row of the area, top to bottom: showRow(py, pixels) with
+    // one image pixel for each screen pixel of row py, its x negative where none shows. The
+    // pixels are valid during the call only, and it must not draw. A picture repainted at every
+    // move of a drag fits its image this way, with nothing allocated for the whole area.
+    template <typename ShowRow>
+    void forEachShownRow(int areaWidth, int areaHeight, ShowRow&& showRow) const {
+        startShownRows(areaWidth, areaHeight);
+        for (int py = 0; py < std::max(areaHeight, 0); ++py)
+            showRow(py, shownRow(py, areaWidth, areaHeight));
+    }
 
 private:
     using Units = std::pair<int, int>;  // [first, last) of the image pixels on a screen pixel
     void ensureUnitRanges(int areaWidth, int areaHeight) const;
+    void startShownRows(int areaWidth, int areaHeight) const;
+    std::span<const ImagePixel> shownRow(int py, int areaWidth, int areaHeight) const;
     const std::uint64_t* marksOfRow(int y) const {
         return drawnAt_.data() + static_cast<std::size_t>(y) * width_;
     }
@@ -60,6 +74,10 @@ private:
     mutable std::vector<Units> unitColumns_;
     mutable std::vector<Units> unitRows_;
     mutable std::optional<Units> unitRangesArea_;
+    // The row of image pixels last worked out in a pass over the area, and the image row whose
+    // marks chose its columns (-1 for none), for the rows of the same marks below it.
+    mutable std::vector<ImagePixel> rowPixels_;
+    mutable int rowPixelsMarks_ = -1;
 };
 
 }  // namespace platform

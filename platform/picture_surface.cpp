@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -43,23 +44,36 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
 }
 
 // The image fitted to a drawing area of the display's size: at each pixel the image pixel that
-// shows there, the background where none does.
+// shows there, the background where none does. A row that shows the same columns as the row
+// above, of an image row of the same colours, is a copy of it.
 void FitImage(QImage& display, const QImage& image, const ShownPixels& shown,
               ColourValue background) {
     const int w = display.width();
     const QRgb backgroundRgb = ToQRgb(background);
-    const uchar* bits = image.constBits();
-    const qsizetype stride = image.bytesPerLine();
+    const auto imageRow = [&](int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    };
+    const auto imageBytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
     uchar* displayBits = display.bits();
     const qsizetype displayStride = display.bytesPerLine();
-    shown.forEachShownRow(w, display.height(), [&](int py, std::span<const ImagePixel> pixels) {
+    int imageRowAbove = -1;
+    shown.forEachShownRow(w, display.height(), [&](int py, const ShownPixels::ShownRow& row) {
         QRgb* target = reinterpret_cast<QRgb*>(displayBits + py * displayStride);
-        for (int px = 0; px < w; ++px) {
-            const ImagePixel pixel = pixels[static_cast<std::size_t>(px)];
-            target[px] = pixel.x >= 0
-                             ? reinterpret_cast<const QRgb*>(bits + pixel.y * stride)[pixel.x]
-                             : backgroundRgb;
+        if (row.imageRow < 0) {
+            for (std::size_t px = 0; px < static_cast<std::size_t>(w); ++px) {
+                const ImagePixel pixel = row.pixels[px];
+                target[px] = pixel.x >= 0 ? imageRow(pixel.y)[pixel.x] : backgroundRgb;
+            }
+        } else if (row.asRowAbove &&
+                   std::memcmp(imageRow(row.imageRow), imageRow(imageRowAbove), imageBytes) == 0) {
+            std::memcpy(target, displayBits + (py - 1) * displayStride,
+                        static_cast<std::size_t>(w) * sizeof(QRgb));
+        } else {
+            const QRgb* source = imageRow(row.imageRow);
+            for (std::size_t px = 0; px < static_cast<std::size_t>(w); ++px)
+                target[px] = row.columns[px] >= 0 ? source[row.columns[px]] : backgroundRgb;
         }
+        imageRowAbove = row.imageRow;
     });
 }
 

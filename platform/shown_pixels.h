@@ -43,22 +43,38 @@ public:
     std::optional<ImagePixel> shownAt(int px, int py, int areaWidth, int areaHeight) const;
     // The image pixel shown at every pixel of the area, row by row.
     std::vector<std::optional<ImagePixel>> shownArea(int areaWidth, int areaHeight) const;
-    // The image pixels shown along each row of the area, top to bottom: showRow(py, pixels) with
-    // one image pixel for each screen pixel of row py, its x negative where none shows. The
-    // pixels are valid during the call only, and it must not draw. A picture repainted at every
-    // move of a drag fits its image this way, with nothing allocated for the whole area.
+    // A screen row of the area as the image pixels it shows. Where it shows one image row,
+    // `imageRow` is that row and `columns` holds for each screen pixel the image column shown
+    // there; otherwise `imageRow` is negative and `pixels` holds each pixel's image pixel. A
+    // negative column or x: none shows there. `asRowAbove`: the columns are those of the row
+    // above, from an image row of the same marks.
+    struct ShownRow {
+        int imageRow;
+        std::span<const int> columns;
+        std::span<const ImagePixel> pixels;
+        bool asRowAbove;
+    };
+    // Calls showRow(py, row) for each row of the area, top to bottom. The spans are valid during
+    // the call only, and it must not draw. A picture repainted at every move of a drag fits its
+    // image this way, with nothing allocated for the whole area, and copies a row the same as the
+    // one above.
     template <typename ShowRow>
     void forEachShownRow(int areaWidth, int areaHeight, ShowRow&& showRow) const {
+        RowPass pass;
         startShownRows(areaWidth, areaHeight);
         for (int py = 0; py < std::max(areaHeight, 0); ++py)
-            showRow(py, shownRow(py, areaWidth, areaHeight));
+            showRow(py, shownRow(pass, py, areaWidth, areaHeight));
     }
 
 private:
     using Units = std::pair<int, int>;  // [first, last) of the image pixels on a screen pixel
     void ensureUnitRanges(int areaWidth, int areaHeight) const;
+    struct RowPass {
+        int columnsMarks = -1;  // the image row whose marks chose the columns kept
+        bool aboveHadColumns = false;
+    };
     void startShownRows(int areaWidth, int areaHeight) const;
-    std::span<const ImagePixel> shownRow(int py, int areaWidth, int areaHeight) const;
+    ShownRow shownRow(RowPass& pass, int py, int areaWidth, int areaHeight) const;
     const std::uint64_t* marksOfRow(int y) const {
         return drawnAt_.data() + static_cast<std::size_t>(y) * width_;
     }
@@ -74,10 +90,9 @@ private:
     mutable std::vector<Units> unitColumns_;
     mutable std::vector<Units> unitRows_;
     mutable std::optional<Units> unitRangesArea_;
-    // The row of image pixels last worked out in a pass over the area, and the image row whose
-    // marks chose its columns (-1 for none), for the rows of the same marks below it.
+    // The last row worked out in a pass over the area, kept from paint to paint.
+    mutable std::vector<int> rowColumns_;
     mutable std::vector<ImagePixel> rowPixels_;
-    mutable int rowPixelsMarks_ = -1;
 };
 
 }  // namespace platform

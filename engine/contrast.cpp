@@ -1,15 +1,26 @@
 #include "engine/contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
 
 namespace {
 
+// The linear value of each of the 256 channel values, worked out once: a run takes a ratio
+// for every colour its characters took.
 double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> kLinear = [] {
+        std::array<double, 256> linear{};
+        for (int v = 0; v < 256; ++v) {
+            const double c = v / 255.0;
+            linear[static_cast<std::size_t>(v)] =
+                c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return kLinear[static_cast<std::size_t>(channel)];
 }
 
 }  // namespace

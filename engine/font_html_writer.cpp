@@ -40,6 +40,10 @@ void FontHtmlWriter::LineBreak() {
     Write("<br>");
 }
 
+// Twice the text holds an ordinary text's entities, tabs and colour tags; room never touched
+// costs no memory.
+void FontHtmlWriter::Reserve(std::size_t textBytes) { html_.reserve(html_.size() + 2 * textBytes); }
+
 std::string FontHtmlWriter::End() {
     Write(tags_.CloseAll());
     std::string html = std::move(html_);

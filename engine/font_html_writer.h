@@ -20,6 +20,7 @@ public:
     void Character(const HtmlCharacter& character) override;
     void LineBreak() override;
     std::string End() override;
+    void Reserve(std::size_t textBytes) override;
 
 private:
     void Write(std::string_view ascii) {

@@ -29,6 +29,9 @@ public:
     virtual void LineBreak() = 0;
     // Closes what is open and hands the HTML over.
     virtual std::string End() = 0;
+    // Makes room at once for the HTML of a text of `textBytes` bytes, as most texts write, so
+    // that a long one is not copied each time its HTML outgrows its room.
+    virtual void Reserve(std::size_t textBytes) { (void)textBytes; }
 
     // The characters of the HTML written so far, as a person counts them: each character handed
     // on is one, wherever it is written as itself; each code point of what the writer adds

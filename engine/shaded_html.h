@@ -55,6 +55,9 @@ public:
     // Starts a run in `form` with the face and size of the text; `size` is written by
     // HtmlSizeText.
     void Begin(std::string_view face, double size, HtmlForm form = HtmlForm::Font);
+    // After Begin: makes room for the HTML of a text of `textBytes` bytes; nothing written
+    // changes.
+    void Reserve(std::size_t textBytes) { writer_->Reserve(textBytes); }
 
     // Hands on what `character` is in the colour `colour` (six hex digits RRGGBB) with the
     // toggles `bold` and `italic` as they are now.

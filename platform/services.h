@@ -95,19 +95,23 @@ struct ClipboardItem {
     // had (refused, empty, over the limit, or not there in time). It places what an empty text
     // or bitmap places, and the export says that it was lost.
     bool lost = false;
+    // Of HTML: it is the text of the last text item before it, which is not copied again for a
+    // long text that is placed twice.
+    bool textBefore = false;
     static ClipboardItem OfText(std::string text) {
-        return {Kind::Text, std::move(text), {}, {}, {}, false};
+        return {Kind::Text, std::move(text), {}, {}, {}, false, false};
     }
     static ClipboardItem OfHtml(std::string html) {
-        return {Kind::Html, std::move(html), {}, {}, {}, false};
+        return {Kind::Html, std::move(html), {}, {}, {}, false, false};
     }
+    static ClipboardItem HtmlOfTextBefore() { return {Kind::Html, {}, {}, {}, {}, false, true}; }
     static ClipboardItem OfBitmap(Bitmap bitmap) {
-        return {Kind::Bitmap, {}, std::move(bitmap), {}, {}, false};
+        return {Kind::Bitmap, {}, std::move(bitmap), {}, {}, false, false};
     }
     static ClipboardItem OfEncoded(std::string format, std::string bytes) {
-        return {Kind::Encoded, {}, {}, std::move(format), std::move(bytes), false};
+        return {Kind::Encoded, {}, {}, std::move(format), std::move(bytes), false, false};
     }
-    static ClipboardItem Lost(Kind kind) { return {kind, {}, {}, {}, {}, true}; }
+    static ClipboardItem Lost(Kind kind) { return {kind, {}, {}, {}, {}, true, false}; }
 };
 
 // The clipboard's text for a paste, or why there is none.

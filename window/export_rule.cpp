@@ -1,5 +1,6 @@
 #include "window/export_rule.h"
 
+#include <utility>
 #include <vector>
 
 namespace window {
@@ -7,9 +8,9 @@ namespace window {
 // The kept image is another program's data as it came, never decoded: the holder picture stays
 // empty, so nothing kept by an earlier export can reach the clipboard.
 Lost PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
-                            const std::string& text, TextExportOrder order, TextKind kind) {
+                            std::string text, TextExportOrder order, TextKind kind) {
     keptBitmap.setPicture(platform::Bitmap());
-    platform::ClipboardItem newText = platform::ClipboardItem::OfText(text);
+    platform::ClipboardItem newText = platform::ClipboardItem::OfText(std::move(text));
     platform::ClipboardItem heldImage = clipboard.heldImage();
     const Lost lost = heldImage.lost ? Lost::Picture : Lost::Nothing;
     std::vector<platform::ClipboardItem> items;
@@ -18,7 +19,7 @@ Lost PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox
     } else {
         items = {std::move(heldImage), std::move(newText)};
     }
-    if (kind == TextKind::Html) items.push_back(platform::ClipboardItem::OfHtml(text));
+    if (kind == TextKind::Html) items.push_back(platform::ClipboardItem::HtmlOfTextBefore());
     clipboard.replace(items);
     return lost;
 }

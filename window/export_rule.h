@@ -22,7 +22,7 @@ enum class TextKind { Plain, Html };
 // Places a text and puts back the image the clipboard held, if any, as it came; keptBitmap is left
 // empty, for the image is never decoded into a picture. Says whether the image was lost.
 Lost PlaceTextKeepingBitmap(platform::Clipboard& clipboard, platform::PictureBox& keptBitmap,
-                            const std::string& text, TextExportOrder order,
+                            std::string text, TextExportOrder order,
                             TextKind kind = TextKind::Plain);
 
 // Places a bitmap first and puts back the text the clipboard held second, also when that text is

@@ -200,7 +200,7 @@ private:
 
     // Shaded HTML (its free helpers: shaded_html.h)
     void makeShadedHtml(engine::HtmlForm htmlForm);
-    std::optional<Lost> placeShadedHtml(const std::string& html, TextKind kind);
+    std::optional<Lost> placeShadedHtml(std::string html, TextKind kind);
 
     // Shaded image panel
     void closeSizePanel();

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/blend.h"
@@ -84,9 +85,9 @@ void hexcol_2::Command13_Click() {
 // The last export the user asked for is the one that stays: a pass whose event pumps let
 // another export place its own does not replace it at its end, and says nothing: nullopt when it
 // did not place the HTML, else what it lost of the clipboard's picture.
-std::optional<Lost> hexcol_2::placeShadedHtml(const std::string& html, TextKind kind) {
+std::optional<Lost> hexcol_2::placeShadedHtml(std::string html, TextKind kind) {
     if (services.clipboard.replacements() != htmlAskedAt_) return std::nullopt;
-    const Lost lost = PlaceTextKeepingBitmap(services.clipboard, Picture8, html,
+    const Lost lost = PlaceTextKeepingBitmap(services.clipboard, Picture8, std::move(html),
                                              TextExportOrder::BitmapFirst, kind);
     // A run asked for while this one ran was asked for after it.
     htmlAgainAskedAt_ = services.clipboard.replacements();
@@ -105,6 +106,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
 
     engine::ShadedHtmlBuilder builder;
     builder.Begin(Combo1.text(), platform::NumberFromText(Combo2.text()), htmlForm);
+    builder.Reserve(source.size());
     BarSamples bar;
     bar.read(Picture12);
     bool bold = Command20.font().bold;
@@ -150,7 +152,7 @@ void hexcol_2::makeShadedHtml(engine::HtmlForm htmlForm) {
     Picture3.setBackColor(picked);
     if (!htmlRun_.pumpWhenDue()) return;
     std::string html = builder.Finish();
-    if (const auto lost = placeShadedHtml(html, TextKind::Html))
+    if (const auto lost = placeShadedHtml(std::move(html), TextKind::Html))
         sayCopied(Command13,
                   HtmlCopied(htmlForm, builder.characters(),
                              LowestContrast(samples, Picture9.backColor()), Picture9.backColor()),

@@ -183,8 +183,10 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
     if (OnX11()) data->setData(QStringLiteral("TIMESTAMP"), QByteArray());
     const std::string* placedText = nullptr;  // the text placed with setText, if any
     QString placedUtf16;                      // and its UTF-16
+    const std::string* textBefore = nullptr;  // the text of the last text item
     for (const ClipboardItem& item : items) {
         if (item.kind == ClipboardItem::Kind::Text) {
+            textBefore = &item.text;
             const QString text = FromUtf8(item.text);
             // A text kept from another program goes back as it came, bad bytes and all, under
             // every UTF-8 text format (plain text is also offered as UTF8_STRING).
@@ -204,8 +206,9 @@ void QtClipboard::replace(const std::vector<ClipboardItem>& items) {
         } else if (item.kind == ClipboardItem::Kind::Html) {
             // The HTML is most often the text placed just before: its UTF-16 is shared, not
             // converted again.
-            const bool same = placedText && *placedText == item.text;
-            data->setHtml(same ? placedUtf16 : FromUtf8(item.text));
+            const std::string& html = item.textBefore && textBefore ? *textBefore : item.text;
+            const bool same = placedText && (placedText == &html || *placedText == html);
+            data->setHtml(same ? placedUtf16 : FromUtf8(html));
             placed = true;
         } else if (!item.bitmap.isEmpty()) {
             data->setBitmap(item.bitmap.toQImage());

@@ -10,6 +10,7 @@
 #include "support/child_process.h"
 #include "support/process_spawn.h"
 #include "support/wait.h"
+#include "window_ping.h"
 #include "x11_session.h"
 
 namespace e2e {
@@ -17,6 +18,9 @@ namespace e2e {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
+// Looking the same across this many answered pings in a row: the first answer can come just
+// before the program handles the input that came with it, in the same turn of its loop.
+constexpr int kQuietTurns = 2;
 // Between the steps of a drag, so that the program sees each move as its own event.
 constexpr const char* kDragStepPause = "0.02";
 
@@ -244,19 +248,35 @@ QImage AppWindow::clientImage(const QImage& screenshot) const {
     return screenshot.copy(clientArea_);
 }
 
+// A screen that looks the same twice proves nothing while the program is held up (a busy
+// machine can leave it unscheduled for longer than any pause between screenshots), so the
+// program must also have answered a ping between them: it has then taken the input sent before
+// and gone round its event loop, where it paints what that input changed.
 QImage AppWindow::settledScreenshot(std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     QImage shot;
     QImage previous;
+    int quietTurns = 0;
     support::waitUntil(
         [&] {
             shot = screenshot();
             QImage client = clientImage(shot);
             const bool same = !client.isNull() && client == previous;
+            quietTurns = same ? quietTurns + 1 : 0;
             previous = std::move(client);
-            return same;
+            if (quietTurns >= kQuietTurns) return true;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (!answersPing(std::max(left, std::chrono::milliseconds(1)))) quietTurns = 0;
+            return false;
         },
         timeout, kPollInterval);
     return shot;
+}
+
+bool AppWindow::answersPing(std::chrono::milliseconds timeout) const {
+    return !id_.empty() &&
+           AnswersPing(session_.display(), static_cast<std::uint32_t>(std::stoul(id_)), timeout);
 }
 
 }  // namespace e2e

@@ -73,9 +73,13 @@ public:
     std::optional<Pixel> pixelAt(const QImage& screenshot, int x, int y) const;
     // The window's client area cut out of a screenshot of the whole screen.
     QImage clientImage(const QImage& screenshot) const;
-    // Screenshots until the window's client area looks the same twice in a row, so that the
-    // program has finished painting what it was asked to; the last one after `timeout`.
+    // Screenshots until the window's client area looks the same while the program answers
+    // pings in between, so that it has taken the input sent before and finished painting what
+    // it was asked to; the last one after `timeout`. A long action lets events through while it
+    // runs, and so answers pings too: a test of one waits for what the action shows at its end.
     QImage settledScreenshot(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // True when the program answers the window manager's ping within `timeout`.
+    bool answersPing(std::chrono::milliseconds timeout) const;
 
 private:
     support::CommandResult xdotool(std::vector<std::string> arguments) const;

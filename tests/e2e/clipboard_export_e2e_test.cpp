@@ -369,9 +369,11 @@ TEST_F(ClipboardExport, PasteTextPutsTheOwnersTextInTheBoxOrLeavesItAsItWas) {
         })) << owner.log();
         clickAt(kPasteText.x(), kPasteText.y());
         clickAt(kHtmlToClipboard.x(), kHtmlToClipboard.y());
-        ASSERT_TRUE(support::waitUntil([&] {
-            return owner.log().find("lost") != std::string::npos;
-        })) << "the HTML export did not take the clipboard";
+        // Two actions, and each may wait its whole wait for the slow owner: the paste for the
+        // text, the export for the image it keeps.
+        ASSERT_TRUE(support::waitUntil(
+            [&] { return owner.log().find("lost") != std::string::npos; }, 2 * kOneWait + kMargin))
+            << "the HTML export did not take the clipboard";
         EXPECT_TRUE(support::waitUntil([&] {
             return WithoutTags(readClipboardText().value_or("")) == row.box;
         })) << readClipboardText().value_or("(no text)");

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -49,13 +50,29 @@ void ClickScaled(const AppWindow& window, QPoint at, double scale) {
     EXPECT_TRUE(result.succeeded()) << result.describe();
 }
 
+// The text image inside its frame on a window drawn `scale` times as large, a few pixels in
+// from its edges so that no scaled border falls into it.
+QRect ShownTextImage(double scale) {
+    const QRect picture{257, 17, 193, 183};
+    const int inset = static_cast<int>(std::ceil(2 * scale));
+    return QRect(static_cast<int>(std::lround(picture.x() * scale)),
+                 static_cast<int>(std::lround(picture.y() * scale)),
+                 static_cast<int>(std::lround(picture.width() * scale)),
+                 static_cast<int>(std::lround(picture.height() * scale)))
+        .adjusted(inset, inset, -inset, -inset);
+}
+
 // Pastes text copied elsewhere, which renders it, and copies the text image and then the
-// 7x7 swatch (of the white picked colour at start) the way a user would.
+// 7x7 swatch (of the white picked colour at start) the way a user would: once the text is
+// drawn, since a click while the render runs copies the picture as far as it has got.
 Exports PasteAndExport(const AppWindow& window, X11Clipboard& clipboard, double scale) {
     Exports exports;
     const auto put = clipboard.putText(kText);
     EXPECT_TRUE(put.succeeded()) << put.describe();
     ClickScaled(window, kPasteText, scale);
+    EXPECT_TRUE(support::waitUntil([&] {
+        return HasInk(window.clientImage(window.screenshot()).copy(ShownTextImage(scale)));
+    })) << "the pasted text was not drawn";
     ClickScaled(window, kTextImageToClipboard, scale);
     EXPECT_TRUE(support::waitUntil([&] {
         exports.textImage = clipboard.png().convertToFormat(QImage::Format_RGB32);

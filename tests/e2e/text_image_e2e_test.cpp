@@ -44,6 +44,10 @@ protected:
                 if (Pixel::fromRgb(image.pixel(x, y)) != Pixel{}) return true;
         return false;
     }
+    // Around the scroll bar's lower arrow.
+    QImage scrollBarArea(const QImage& shot) {
+        return window().clientImage(shot).copy(QRect(kScrollDownArrow - QPoint(4, 4), QSize(9, 9)));
+    }
     // Pastes a text copied elsewhere; the paste renders it.
     void pasteFromAnotherProgram(const std::string& text) {
         putClipboardText(text);
@@ -73,7 +77,12 @@ TEST_F(TextImageE2e, TextImageGoesToTheClipboardAndThePastedTextStays) {
 TEST_F(TextImageE2e, LongTextScrollsUnderTheFrameWithTheScrollBar) {
     std::string text;
     for (int line = 1; line <= 80; ++line) text += "line " + std::to_string(line) + "\n";
+    const QImage noBar = scrollBarArea(screenshot());
     ASSERT_NO_FATAL_FAILURE(pasteFromAnotherProgram(text));
+    // The render shows the bar as its last step; a click meant for it before then, while the
+    // render lets events through, falls on the frame below.
+    ASSERT_TRUE(support::waitUntil([&] { return scrollBarArea(screenshot()) != noBar; }))
+        << "the scroll bar did not appear";
     const QImage top = shownPicture(settledScreenshot());
 
     clickAt(kScrollDownArrow.x(), kScrollDownArrow.y());

@@ -6,8 +6,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "platform/colour_conversion.h"
 #include "platform/pointer_pixel.h"
@@ -43,22 +44,37 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
 }
 
 // The image fitted to a drawing area of the display's size: at each pixel the image pixel that
-// shows there, the background where none does.
+// shows there, the background where none does. A row that shows the same columns as the row
+// above, of an image row of the same colours, is a copy of it.
 void FitImage(QImage& display, const QImage& image, const ShownPixels& shown,
               ColourValue background) {
-    const int w = display.width(), h = display.height();
+    const int w = display.width();
     const QRgb backgroundRgb = ToQRgb(background);
-    const uchar* bits = image.constBits();
-    const qsizetype stride = image.bytesPerLine();
-    const std::vector<std::optional<ImagePixel>> pixels = shown.shownArea(w, h);
-    for (int py = 0; py < h; ++py) {
-        QRgb* target = reinterpret_cast<QRgb*>(display.scanLine(py));
-        const std::optional<ImagePixel>* row = pixels.data() + static_cast<std::size_t>(py) * w;
-        for (int px = 0; px < w; ++px)
-            target[px] = row[px]
-                             ? reinterpret_cast<const QRgb*>(bits + row[px]->y * stride)[row[px]->x]
-                             : backgroundRgb;
-    }
+    const auto imageRow = [&](int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    };
+    const auto imageBytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
+    uchar* displayBits = display.bits();
+    const qsizetype displayStride = display.bytesPerLine();
+    int imageRowAbove = -1;
+    shown.forEachShownRow(w, display.height(), [&](int py, const ShownPixels::ShownRow& row) {
+        QRgb* target = reinterpret_cast<QRgb*>(displayBits + py * displayStride);
+        if (row.imageRow < 0) {
+            for (std::size_t px = 0; px < static_cast<std::size_t>(w); ++px) {
+                const ImagePixel pixel = row.pixels[px];
+                target[px] = pixel.x >= 0 ? imageRow(pixel.y)[pixel.x] : backgroundRgb;
+            }
+        } else if (row.asRowAbove &&
+                   std::memcmp(imageRow(row.imageRow), imageRow(imageRowAbove), imageBytes) == 0) {
+            std::memcpy(target, displayBits + (py - 1) * displayStride,
+                        static_cast<std::size_t>(w) * sizeof(QRgb));
+        } else {
+            const QRgb* source = imageRow(row.imageRow);
+            for (std::size_t px = 0; px < static_cast<std::size_t>(w); ++px)
+                target[px] = row.columns[px] >= 0 ? source[row.columns[px]] : backgroundRgb;
+        }
+        imageRowAbove = row.imageRow;
+    });
 }
 
 // Where the pointer stands, in the widget's logical pixels and exactly. Qt hands a widget its mouse

@@ -86,39 +86,55 @@ std::optional<ImagePixel> ShownPixels::shownAt(int px, int py, int areaWidth,
 }
 
 std::vector<std::optional<ImagePixel>> ShownPixels::shownArea(int areaWidth, int areaHeight) const {
-    ensureUnitRanges(areaWidth, areaHeight);
     const int w = std::max(areaWidth, 0), h = std::max(areaHeight, 0);
     std::vector<std::optional<ImagePixel>> shown(static_cast<std::size_t>(w) * h);
-    // Where a screen row shows one image row, which column shows at each pixel depends only on
-    // that row's marks; rows drawn as whole lines or boxes share them, so the choice made for one
-    // row serves the next ones.
-    std::vector<int> shownColumns(static_cast<std::size_t>(w));
-    int shownColumnsRow = -1;
-    for (int py = 0; py < h; ++py) {
+    forEachShownRow(areaWidth, areaHeight, [&](int py, const ShownRow& row) {
         std::optional<ImagePixel>* target = shown.data() + static_cast<std::size_t>(py) * w;
-        const auto [top, bottom] = unitRows_[static_cast<std::size_t>(py)];
-        if (bottom - top != 1) {
-            for (int px = 0; px < w; ++px) target[px] = shownAt(px, py, areaWidth, areaHeight);
-            continue;
+        for (std::size_t px = 0; px < static_cast<std::size_t>(w); ++px) {
+            if (row.imageRow < 0 && row.pixels[px].x >= 0) target[px] = row.pixels[px];
+            if (row.imageRow >= 0 && row.columns[px] >= 0)
+                target[px] = ImagePixel{row.columns[px], row.imageRow};
         }
-        const std::uint64_t* marks = marksOfRow(top);
-        if (shownColumnsRow < 0 ||
-            !std::equal(marks, marks + width_, marksOfRow(shownColumnsRow))) {
-            for (int px = 0; px < w; ++px) {
-                const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
-                int column = left < right ? left : -1;
-                for (int ix = left + 1; ix < right; ++ix)
-                    if (marks[ix] >= marks[column]) column = ix;
-                shownColumns[static_cast<std::size_t>(px)] = column;
-            }
-            shownColumnsRow = top;
-        }
-        for (int px = 0; px < w; ++px) {
-            const int column = shownColumns[static_cast<std::size_t>(px)];
-            if (column >= 0) target[px] = ImagePixel{column, top};
-        }
-    }
+    });
     return shown;
+}
+
+void ShownPixels::startShownRows(int areaWidth, int areaHeight) const {
+    ensureUnitRanges(areaWidth, areaHeight);
+    rowColumns_.resize(static_cast<std::size_t>(std::max(areaWidth, 0)));
+    rowPixels_.resize(static_cast<std::size_t>(std::max(areaWidth, 0)));
+}
+
+// Where a screen row shows one image row, which column shows at each pixel depends only on that
+// row's marks; rows drawn as whole lines or boxes share them, so the choice made for one row
+// serves the next ones.
+ShownPixels::ShownRow ShownPixels::shownRow(RowPass& pass, int py, int areaWidth,
+                                            int areaHeight) const {
+    const int w = std::max(areaWidth, 0);
+    const auto [top, bottom] = unitRows_[static_cast<std::size_t>(py)];
+    if (bottom - top != 1) {
+        for (int px = 0; px < w; ++px)
+            rowPixels_[static_cast<std::size_t>(px)] =
+                shownAt(px, py, areaWidth, areaHeight).value_or(ImagePixel{-1, -1});
+        pass.aboveHadColumns = false;
+        return {-1, {}, rowPixels_, false};
+    }
+    const std::uint64_t* marks = marksOfRow(top);
+    const bool sameMarks =
+        pass.columnsMarks >= 0 && std::equal(marks, marks + width_, marksOfRow(pass.columnsMarks));
+    if (!sameMarks) {
+        for (int px = 0; px < w; ++px) {
+            const auto [left, right] = unitColumns_[static_cast<std::size_t>(px)];
+            int column = left < right ? left : -1;
+            for (int ix = left + 1; ix < right; ++ix)
+                if (marks[ix] >= marks[column]) column = ix;
+            rowColumns_[static_cast<std::size_t>(px)] = column;
+        }
+        pass.columnsMarks = top;
+    }
+    const bool asRowAbove = sameMarks && pass.aboveHadColumns;
+    pass.aboveHadColumns = true;
+    return {top, rowColumns_, {}, asRowAbove};
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,10 +43,38 @@ public:
     std::optional<ImagePixel> shownAt(int px, int py, int areaWidth, int areaHeight) const;
     // The image pixel shown at every pixel of the area, row by row.
     std::vector<std::optional<ImagePixel>> shownArea(int areaWidth, int areaHeight) const;
+    // A screen row of the area as the image pixels it shows. Where it shows one image row,
+    // `imageRow` is that row and `columns` holds for each screen pixel the image column shown
+    // there; otherwise `imageRow` is negative and `pixels` holds each pixel's image pixel. A
+    // negative column or x: none shows there. `asRowAbove`: the columns are those of the row
+    // above, from an image row of the same marks.
+    struct ShownRow {
+        int imageRow;
+        std::span<const int> columns;
+        std::span<const ImagePixel> pixels;
+        bool asRowAbove;
+    };
+    // Calls showRow(py, row) for each row of the area, top to bottom. The spans are valid during
+    // the call only, and it must not draw. A picture repainted at every move of a drag fits its
+    // image this way, with nothing allocated for the whole area, and copies a row the same as the
+    // one above.
+    template <typename ShowRow>
+    void forEachShownRow(int areaWidth, int areaHeight, ShowRow&& showRow) const {
+        RowPass pass;
+        startShownRows(areaWidth, areaHeight);
+        for (int py = 0; py < std::max(areaHeight, 0); ++py)
+            showRow(py, shownRow(pass, py, areaWidth, areaHeight));
+    }
 
 private:
     using Units = std::pair<int, int>;  // [first, last) of the image pixels on a screen pixel
     void ensureUnitRanges(int areaWidth, int areaHeight) const;
+    struct RowPass {
+        int columnsMarks = -1;  // the image row whose marks chose the columns kept
+        bool aboveHadColumns = false;
+    };
+    void startShownRows(int areaWidth, int areaHeight) const;
+    ShownRow shownRow(RowPass& pass, int py, int areaWidth, int areaHeight) const;
     const std::uint64_t* marksOfRow(int y) const {
         return drawnAt_.data() + static_cast<std::size_t>(y) * width_;
     }
@@ -60,6 +90,9 @@ private:
     mutable std::vector<Units> unitColumns_;
     mutable std::vector<Units> unitRows_;
     mutable std::optional<Units> unitRangesArea_;
+    // The last row worked out in a pass over the area, kept from paint to paint.
+    mutable std::vector<int> rowColumns_;
+    mutable std::vector<ImagePixel> rowPixels_;
 };
 
 }  // namespace platform

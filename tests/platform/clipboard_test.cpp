@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <vector>
 
 #include "platform/colour_conversion.h"
 #include "platform/qt_services.h"
@@ -39,6 +40,36 @@ TEST_F(ClipboardTest, EmptyBitmapPlacesNothing) {
 }
 
 // A lossy encoding on offer would hand other programs a colour near the exported one, not it.
+// The HTML that names the text before it is offered as that text, as UTF-16 read from it, also
+// when the text goes under its own formats because it is not valid UTF-8.
+TEST_F(ClipboardTest, HtmlOfTheTextBeforeIsThatText) {
+    using platform::ClipboardItem;
+    const platform::Bitmap swatch = platform::Bitmap::Filled(3, 3, engine::ColourValue(0x336699));
+    struct Row {
+        const char* name;
+        std::vector<ClipboardItem> items;
+        QString html;
+    };
+    const Row rows[] = {
+        {"right after it",
+         {ClipboardItem::OfText("<b>x</b>"), ClipboardItem::HtmlOfTextBefore()},
+         QStringLiteral("<b>x</b>")},
+        {"the last of two, a bitmap between",
+         {ClipboardItem::OfText("a"), ClipboardItem::OfBitmap(swatch),
+          ClipboardItem::OfText("<i>y</i>"), ClipboardItem::HtmlOfTextBefore()},
+         QStringLiteral("<i>y</i>")},
+        {"not valid UTF-8",
+         {ClipboardItem::OfText("caf\xE9 au lait"), ClipboardItem::HtmlOfTextBefore()},
+         QStringLiteral("caf\uFFFD au lait")},
+    };
+    for (const Row& row : rows) {
+        clipboard.replace(row.items);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr) << row.name;
+        EXPECT_EQ(data->html(), row.html) << row.name;
+    }
+}
+
 TEST_F(ClipboardTest, LossyImageFormatsAreNeverOffered) {
     const platform::Bitmap swatch = platform::Bitmap::Filled(7, 7, platform::FromQRgb(0xFAFF25));
     clipboard.replace(

@@ -357,5 +357,27 @@ TEST(StandInLabels, EachHeldBreakIsLabelledByItsNameAtSevenTenthsOfTheTextSize) 
     }
 }
 
+// A text from another program may end in the middle of a character; what is there of it stays
+// in the box as a replacement character, as a bad sequence anywhere else does.
+TEST(TextBoxUtf8, ASequenceCutOffAtTheEndBecomesAReplacementCharacter) {
+    platform::Form form{490, 392};
+    platform::TextBox box{form, true};
+    const struct {
+        const char* name;
+        std::string text;
+        std::string held;
+    } rows[] = {
+        {"a Latin-1 letter at the end", "caf\xE9", "caf\uFFFD"},
+        {"the same inside the text", "caf\xE9!", "caf\uFFFD!"},
+        {"half a euro sign at the end", "5 \xE2\x82", "5 \uFFFD\uFFFD"},
+        {"a whole one", "5 \xE2\x82\xAC", "5 \u20AC"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        box.setText(row.text);
+        EXPECT_EQ(box.text(), row.held);
+    }
+}
+
 }  // namespace
 }  // namespace platform_test
